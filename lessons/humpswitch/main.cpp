@@ -1,0 +1,11 @@
+#include "lessons/common/LessonApp.h"
+#include "lessons/humpswitch/FrmMain.h"
+
+int main(int argc, char** argv) {
+    shell::ProgramProfile profile;
+    profile.name = QStringLiteral("humpswitch");
+    return runLessonProgram(argc, argv, profile, [] {
+        humpswitch::frmMain().show();
+        humpswitch::frmMain()->move(0, 0);
+    });
+}

@@ -1,0 +1,92 @@
+#include "platform/PictureBox.h"
+
+#include "platform/core/DataPath.h"
+
+#include <QBitmap>
+#include <QCursor>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPainter>
+
+PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setContentsMargins(0, 0, 0, 0);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setMouseTracking(true);
+}
+
+void PictureBox::loadPicture(const QString& file) {
+    file_ = file;
+    QImageReader reader(datapath::resolve(file));
+    reader.setDecideFormatFromContent(true);
+    picture_ = QPixmap::fromImage(reader.read());
+    apply();
+}
+
+void PictureBox::setDesignPicture(const QPixmap& picture, const QString& name) {
+    file_ = name;
+    picture_ = picture;
+    apply();
+}
+
+void PictureBox::setStretch(bool on) {
+    stretch_ = on;
+    setScaledContents(on);
+    apply();
+}
+
+void PictureBox::apply() {
+    if (picture_.isNull()) {
+        clear();
+        return;
+    }
+    setPixmap(picture_);
+    if (!stretch_)
+        resize(picture_.size());
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* e) {
+    pressedInside_ = true;
+    emit pressed(e->button());
+    QLabel::mousePressEvent(e);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
+    const bool inside = rect().contains(e->position().toPoint());
+    if (pressedInside_ && inside && e->button() == Qt::LeftButton)
+        emit clicked();
+    pressedInside_ = false;
+    QLabel::mouseReleaseEvent(e);
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    emit doubleClicked();
+    QLabel::mouseDoubleClickEvent(e);
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* e) {
+    emit mouseMoved();
+    QLabel::mouseMoveEvent(e);
+}
+
+PictureButton::PictureButton(QWidget* parent) : PictureBox(parent) { setCursor(skinPointer()); }
+
+void PictureButton::setSkin(const QString& normalFile, const QString& pointerOverFile) {
+    normal_ = normalFile;
+    over_ = pointerOverFile;
+}
+
+QCursor skinPointer() {
+    // A small pointing arrow with its hot spot in the top-left corner.
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPolygon arrow({QPoint(0, 0), QPoint(0, 20), QPoint(5, 15), QPoint(9, 24), QPoint(12, 22),
+                          QPoint(8, 14), QPoint(15, 14)});
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(255, 215, 0));
+    p.drawPolygon(arrow);
+    p.end();
+    return QCursor(pm, 0, 0);
+}

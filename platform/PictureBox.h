@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/core/PictureTarget.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+// A borderless picture box.  Loading a picture sizes the box to it and
+// keeps the box's top-left corner (unless stretching is switched on, then
+// the picture fills the box as it is).  The box remembers the literal of
+// the file it shows, so tests can read what is on screen.  A file that
+// cannot be read leaves the box empty, at its size.
+class PictureBox : public QLabel, public PictureTarget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    void loadPicture(const QString& file) override;
+    QString pictureFile() const override { return file_; }
+
+    // A picture that is not a data file (stored with the window design).
+    void setDesignPicture(const QPixmap& picture, const QString& name);
+
+    void setStretch(bool on);
+    bool stretch() const { return stretch_; }
+
+    // The picture's natural size in pixels (empty when nothing loaded).
+    QSize naturalSize() const { return picture_.size(); }
+    bool hasPicture() const { return !picture_.isNull(); }
+
+signals:
+    void clicked();
+    void doubleClicked();
+    void pressed(Qt::MouseButton button);
+    void mouseMoved();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    void apply();
+
+    QString file_;
+    QPixmap picture_;
+    bool stretch_ = false;
+    bool pressedInside_ = false;
+};
+
+// A skinned picture button: a picture box with a normal and a pointer-over
+// picture and the custom pointer of the test windows.  Which picture shows
+// is decided by the window's pointer handlers (see showNormal and
+// showPointerOver); the button itself keeps no other state.
+class PictureButton : public PictureBox {
+    Q_OBJECT
+public:
+    explicit PictureButton(QWidget* parent = nullptr);
+
+    void setSkin(const QString& normalFile, const QString& pointerOverFile);
+    QString normalFile() const { return normal_; }
+    QString pointerOverFile() const { return over_; }
+
+    void showNormal() { loadPicture(normal_); }
+    void showPointerOver() { loadPicture(over_); }
+
+private:
+    QString normal_;
+    QString over_;
+};
+
+// The custom pointer of the test windows: 32 x 32, hot spot top-left.
+QCursor skinPointer();

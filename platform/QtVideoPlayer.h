@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/core/VideoPlayer.h"
+
+#include <QImage>
+#include <QWidget>
+
+class QMediaPlayer;
+class QVideoSink;
+class QVideoFrame;
+
+// The lesson windows' video player on Qt Multimedia: the clip is decoded by
+// QMediaPlayer (GStreamer) into a video sink and painted, scaled to the
+// player's size, by this widget.  Place and size are kept in twips exactly
+// as set and applied to the widget's geometry.
+class QtVideoPlayer : public QWidget, public VideoPlayer {
+    Q_OBJECT
+public:
+    explicit QtVideoPlayer(QWidget* parent = nullptr);
+    ~QtVideoPlayer() override;
+
+    QString ClipFile() const override { return clip_; }
+    void setClipFile(const QString& file) override;
+    double ClipPosition() const override;
+    void setClipPosition(double seconds) override;
+    void PlayClip() override;
+    void StopClip() override;
+    void HaltClip() override;
+
+    int PlayerMode1032() const override { return mode1032_; }
+    void setPlayerMode1032(int mode) override { mode1032_ = mode; }
+    bool PlayerFlag1025() const override { return flag1025_; }
+    void setPlayerFlag1025(bool on) override { flag1025_ = on; }
+    bool PlayerFlag23() const override { return flag23_; }
+    void setPlayerFlag23(bool on) override { flag23_ = on; }
+
+    bool Enabled() const override { return isEnabled(); }
+    void setEnabled(bool on) override { QWidget::setEnabled(on); }
+
+    double Left() const override { return left_; }
+    double Top() const override { return top_; }
+    double Width() const override { return width_; }
+    double Height() const override { return height_; }
+    void setLeft(double tw) override;
+    void setTop(double tw) override;
+    void setWidth(double tw) override;
+    void setHeight(double tw) override;
+
+    // For tests and diagnostics.
+    QMediaPlayer* mediaPlayer() const { return player_; }
+    bool isPlaying() const;
+    QImage lastFrame() const { return frame_; }
+    int framesShown() const { return frames_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    void applyGeometry();
+    void onFrame(const QVideoFrame& frame);
+
+    QMediaPlayer* player_;
+    QVideoSink* sink_;
+    QString clip_;
+    QImage frame_;
+    int frames_ = 0;
+    int mode1032_ = 0;
+    bool flag1025_ = true;
+    bool flag23_ = true;
+    double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+};

@@ -1,0 +1,147 @@
+// The video player and the sound device on the real Qt Multimedia backend.
+// The clip is made here with ffmpeg (MJPEG in AVI, as the course's clips);
+// the sounds play through whatever output PulseAudio offers (./test.sh
+// starts a null sink).
+#include "platform/QtSoundDevice.h"
+#include "platform/QtVideoPlayer.h"
+
+#include "support/TestData.h"
+
+#include <QElapsedTimer>
+#include <QMediaPlayer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+int beeps = 0;
+}
+
+class TestMedia : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString appPath;
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        appPath = dir.path() + "/prog";
+        QDir().mkpath(appPath + "/data/avi");
+        QDir().mkpath(appPath + "/data/wav");
+        const QString ffmpeg = QStandardPaths::findExecutable("ffmpeg");
+        QVERIFY2(!ffmpeg.isEmpty(), "ffmpeg is needed to make the test clip");
+        QProcess p;
+        p.start(ffmpeg, {"-v", "error", "-y", "-f", "lavfi", "-i",
+                         "testsrc=size=160x120:rate=10:duration=2", "-c:v", "mjpeg", "-q:v", "5",
+                         appPath + "/data/avi/plus to minus.avi"});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        testdata::write(appPath, "data/wav/short.wav", testdata::toneWav(0.3));
+        testdata::write(appPath, "data/wav/long.wav", testdata::toneWav(3.0));
+        systembeep::install([] { ++beeps; });
+    }
+
+    void clipFileReadsBackTheStringAssigned() {
+        QtVideoPlayer player;
+        const QString literal = appPath + "\\data\\AVI\\plus to minus.avi";
+        player.setClipFile(literal);
+        QCOMPARE(player.ClipFile(), literal);
+        player.setClipFile(QString());
+        QCOMPARE(player.ClipFile(), QString());
+        QVERIFY(player.mediaPlayer()->source().isEmpty());
+    }
+
+    void placeAndSizeReadBackInTwips() {
+        QtVideoPlayer player;
+        player.setLeft(10440);
+        player.setTop(5040);
+        player.setHeight(3000);
+        player.setWidth(2000);
+        player.setHeight(player.Height() * 3);
+        QCOMPARE(player.Height(), 9000.0);
+        QCOMPARE(player.geometry(), QRect(696, 336, 133, 600));
+    }
+
+    void mjpegAviLoadsAndPlays() {
+        QtVideoPlayer player;
+        player.resize(160, 120);
+        player.setClipFile(appPath + "\\data\\avi\\Plus To Minus.avi");
+        QTRY_VERIFY_WITH_TIMEOUT(player.mediaPlayer()->mediaStatus() == QMediaPlayer::LoadedMedia ||
+                                     player.mediaPlayer()->error() != QMediaPlayer::NoError,
+                                 20000);
+        QCOMPARE(player.mediaPlayer()->error(), QMediaPlayer::NoError);
+        QVERIFY(player.mediaPlayer()->duration() > 1500);
+        player.PlayClip();
+        QTRY_VERIFY_WITH_TIMEOUT(player.framesShown() > 2, 20000);
+        QVERIFY(!player.lastFrame().isNull());
+        player.StopClip();
+        QVERIFY(!player.isPlaying());
+        player.setClipPosition(0);
+        QTRY_COMPARE_WITH_TIMEOUT(player.mediaPlayer()->position(), qint64(0), 5000);
+    }
+
+    void doubleClickRaisesEnlargeEvent() {
+        QtVideoPlayer player;
+        player.resize(100, 100);
+        int events = 0, button = 0;
+        player.PlayerEnlargeEvent = [&](int b, int, double, double) {
+            ++events;
+            button = b;
+        };
+        QTest::mouseDClick(&player, Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(events, 1);
+        QCOMPARE(button, 1);
+        player.setEnabled(false);
+        player.show();
+        QTest::mouseDClick(&player, Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(events, 1); // a disabled player gets no mouse input
+    }
+
+    void wavLength() {
+        QCOMPARE(QtSoundDevice::wavSeconds(appPath + "/data/wav/short.wav"), 0.3);
+        QVERIFY(QtSoundDevice::wavSeconds(appPath + "/data/avi/plus to minus.avi") < 0);
+    }
+
+    void asynchronousReturnsAndPlays() {
+        QtSoundDevice device;
+        device.sndPlaySound(appPath + "\\data\\wav\\LONG.wav", snd::Async | snd::NoWait);
+        QVERIFY(!device.isPlaying() || device.lastFile().endsWith("long.wav"));
+        QTRY_VERIFY_WITH_TIMEOUT(device.isPlaying(), 10000);
+        QCOMPARE(device.lastFile(), appPath + "/data/wav/long.wav");
+    }
+
+    // A synchronous sound holds the caller until it has ended.
+    void synchronousWaitsForTheEnd() {
+        QtSoundDevice device;
+        QElapsedTimer t;
+        t.start();
+        device.sndPlaySound(appPath + "\\data\\wav\\short.wav", snd::NoWait);
+        QVERIFY2(t.elapsed() >= 250, qPrintable(QString::number(t.elapsed())));
+        QCOMPARE(device.started(), 1);
+    }
+
+    void loopRunsUntilTheNextSound() {
+        QtSoundDevice device;
+        device.sndPlaySound(appPath + "\\data\\wav\\short.wav", snd::Async | snd::NoWait | snd::Loop);
+        QTRY_VERIFY_WITH_TIMEOUT(device.isPlaying(), 10000);
+        QVERIFY(device.isLooping());
+        // The 0.3 s sound is still going well after its own length.
+        QTest::qWait(900);
+        QVERIFY(device.isPlaying());
+        device.sndPlaySound(appPath + "\\data\\wav\\short.wav", snd::Async | snd::NoWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!device.isLooping(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!device.isPlaying(), 10000);
+    }
+
+    void missingFileSoundsTheDefault() {
+        QtSoundDevice device;
+        beeps = 0;
+        device.sndPlaySound(appPath + "\\data\\wav\\none.wav", snd::Async | snd::NoWait);
+        QCOMPARE(beeps, 1);
+        QCOMPARE(device.started(), 0);
+    }
+};
+
+QTEST_MAIN(TestMedia)
+#include "tst_media.moc"

@@ -1,0 +1,108 @@
+// The picture box, the page pane and the Yes/No box.
+#include "platform/Application.h"
+#include "platform/PictureBox.h"
+#include "platform/QtPagePane.h"
+#include "platform/YesNoBox.h"
+
+#include "support/TestData.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestWidgets : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+
+    QString picture(const QString& relative, QSize size) {
+        QImage img(size, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        const QString path = dir.path() + "/" + relative;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        img.save(path, "BMP");
+        return path;
+    }
+
+private slots:
+    void pictureBoxSizesToPictureAndKeepsCorner() {
+        picture("data/Kont/1.bmp", {40, 30});
+        picture("data/Kont/2.bmp", {10, 70});
+        PictureBox box;
+        box.move(33, 44);
+        const QString first = dir.path() + "\\Data\\kont\\1.bmp";
+        box.loadPicture(first);
+        QCOMPARE(box.size(), QSize(40, 30));
+        QCOMPARE(box.pos(), QPoint(33, 44));
+        QCOMPARE(box.pictureFile(), first);
+        box.loadPicture(dir.path() + "\\data\\KONT\\2.bmp");
+        QCOMPARE(box.size(), QSize(10, 70));
+        QCOMPARE(box.pos(), QPoint(33, 44));
+    }
+
+    void pictureBoxWithMissingFileIsEmptyAndRemembersName() {
+        PictureBox box;
+        box.resize(20, 20);
+        box.loadPicture(dir.path() + "\\none.bmp");
+        QVERIFY(!box.hasPicture());
+        QCOMPARE(box.pictureFile(), dir.path() + "\\none.bmp");
+        QCOMPARE(box.size(), QSize(20, 20));
+    }
+
+    void pagePaneDecodesWindows1251() {
+        const QString text = QStringLiteral("Схема управления стрелкой");
+        testdata::write(dir.path(), "htm/meta.htm",
+                        "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+                        "charset=windows-1251\"></head><body><p>" +
+                            testdata::cp1251(text) + "</p></body></html>");
+        testdata::write(dir.path(), "htm/bare.htm",
+                        "<html><body><p>" + testdata::cp1251(text) + "</p></body></html>");
+        testdata::write(dir.path(), "htm/utf8.htm",
+                        "<html><head><meta charset=\"utf-8\"></head><body>" + text.toUtf8() +
+                            "</body></html>");
+        QtPagePane pane;
+        for (const char* page : {"\\HTM\\meta.htm", "\\htm\\bare.htm", "\\htm\\utf8.htm"}) {
+            pane.ShowPage(dir.path() + page);
+            QVERIFY2(pane.toPlainText().contains(text), page);
+            QCOMPARE(pane.CurrentPage(), dir.path() + page);
+        }
+    }
+
+    void pagePaneLinksStayInside() {
+        testdata::write(dir.path(), "htm/a.htm",
+                        "<html><body><a href=\"b.htm\">next</a> <a "
+                        "href=\"http://example.com/\">out</a></body></html>");
+        testdata::write(dir.path(), "htm/b.htm", "<html><body>second page</body></html>");
+        QtPagePane pane;
+        pane.ShowPage(dir.path() + "\\htm\\a.htm");
+        emit pane.anchorClicked(QUrl("http://example.com/"));
+        QVERIFY(pane.toPlainText().contains("next"));
+        emit pane.anchorClicked(QUrl("b.htm"));
+        QVERIFY(pane.toPlainText().contains("second page"));
+    }
+
+    void yesNoBoxAsksWithItsTexts() {
+        QString seenPrompt, seenTitle;
+        yesnobox::setAnswerer([&](const QString& p, const QString& t) {
+            seenPrompt = p;
+            seenTitle = t;
+            return false;
+        });
+        QVERIFY(!yesnobox::ask(nullptr, "Вопрос?", "Подтвердите"));
+        QCOMPARE(seenPrompt, QString("Вопрос?"));
+        QCOMPARE(seenTitle, QString("Подтвердите"));
+        yesnobox::setAnswerer({});
+    }
+
+    void messageBoxButtonsReadInRussian() {
+        ApplicationSetup setup(*qApp);
+        QMessageBox box(QMessageBox::Question, "Подтвердите", "?", QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.button(QMessageBox::Yes)->text().remove('&'), QString("Да"));
+        QCOMPARE(box.button(QMessageBox::No)->text().remove('&'), QString("Нет"));
+    }
+};
+
+QTEST_MAIN(TestWidgets)
+#include "tst_widgets.moc"

@@ -1,0 +1,43 @@
+#include "TestData.h"
+
+#include <QtEndian>
+#include <cmath>
+
+namespace testdata {
+
+QByteArray toneWav(double seconds) {
+    const int rate = 8000;
+    const int samples = static_cast<int>(seconds * rate);
+    QByteArray data(samples * 2, Qt::Uninitialized);
+    for (int i = 0; i < samples; ++i) {
+        const auto v = static_cast<qint16>(8000 * std::sin(2 * M_PI * 440.0 * i / rate));
+        qToLittleEndian(v, data.data() + 2 * i);
+    }
+    QByteArray out;
+    auto u32 = [&out](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        out.append(b, 4);
+    };
+    auto u16 = [&out](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        out.append(b, 2);
+    };
+    out += "RIFF";
+    u32(36 + data.size());
+    out += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out += "data";
+    u32(data.size());
+    out += data;
+    return out;
+}
+
+} // namespace testdata

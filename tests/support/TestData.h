@@ -1,0 +1,34 @@
+#pragma once
+
+// Small helpers for tests that need files on disk.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QStringEncoder>
+
+namespace testdata {
+
+// Writes bytes to dir/relative, creating folders; returns the full path.
+inline QString write(const QString& dir, const QString& relative, const QByteArray& bytes) {
+    const QString path = dir + QLatin1Char('/') + relative;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    f.write(bytes);
+    return path;
+}
+
+// Windows-1251 bytes of a text.
+inline QByteArray cp1251(const QString& text) {
+    QStringEncoder enc("windows-1251");
+    return enc.encode(text);
+}
+
+// A PCM WAV file of `seconds` of a 440 Hz tone (8 kHz, 16 bit, mono).
+QByteArray toneWav(double seconds);
+
+} // namespace testdata
