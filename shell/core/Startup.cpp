@@ -1,6 +1,7 @@
 #include "shell/core/Startup.h"
 
 #include "platform/core/SoundDevice.h"
+#include "shell/core/DataFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,12 +37,12 @@ void play(const char* literal, unsigned flags) {
 
 } // namespace
 
-void SoundMove() { play("\\data\\wav\\move.wav", snd::NoWait); }
-void SoundClose() { play("\\data\\wav\\close.wav", snd::Async | snd::NoWait); }
-void SoundPick() { play("\\data\\wav\\pick.wav", snd::Async | snd::NoWait); }
-void SoundLaugh() { play("\\data\\wav\\smeh.wav", snd::Async | snd::NoWait); }
-void SoundApplaud() { play("\\data\\wav\\applaud.wav", snd::Async | snd::NoWait); }
-void SoundTick() { play("\\data\\wav\\tuk-tuk.wav", snd::Async | snd::NoWait); }
+void SoundMove() { play(files::MoveWav, snd::NoWait); }
+void SoundClose() { play(files::CloseWav, snd::Async | snd::NoWait); }
+void SoundPick() { play(files::PickWav, snd::Async | snd::NoWait); }
+void SoundLaugh() { play(files::LaughWav, snd::Async | snd::NoWait); }
+void SoundApplaud() { play(files::ApplaudWav, snd::Async | snd::NoWait); }
+void SoundTick() { play(files::TickWav, snd::Async | snd::NoWait); }
 
 void PlayDirect(const char* literal) {
     sounddevice::current().sndPlaySound(AppPath + QString::fromLatin1(literal),
