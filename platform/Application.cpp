@@ -3,9 +3,9 @@
 #include "platform/QtSoundDevice.h"
 
 #include <QApplication>
+#include <QAudioDevice>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QTranslator>
 

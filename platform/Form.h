@@ -80,8 +80,7 @@ protected:
     QPointer<Form> form_;
 };
 
-template <class T>
-class FormSlot : public FormSlotBase {
+template <class T> class FormSlot : public FormSlotBase {
 public:
     // The loaded window; loads it first when needed.
     T* get() { return static_cast<T*>(baseForm()); }

@@ -69,7 +69,9 @@ void PictureBox::mouseMoveEvent(QMouseEvent* e) {
     QLabel::mouseMoveEvent(e);
 }
 
-PictureButton::PictureButton(QWidget* parent) : PictureBox(parent) { setCursor(skinPointer()); }
+PictureButton::PictureButton(QWidget* parent) : PictureBox(parent) {
+    setCursor(skinPointer());
+}
 
 void PictureButton::setSkin(const QString& normalFile, const QString& pointerOverFile) {
     normal_ = normalFile;

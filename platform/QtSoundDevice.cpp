@@ -114,13 +114,20 @@ void QtSoundDevice::sndPlaySound(const QString& file, unsigned flags) {
     const int boundMs = seconds > 0 ? static_cast<int>(seconds * 1000.0) + 250 : 2000;
     if (!ended.tryAcquire(1, boundMs)) {
         QMetaObject::invokeMethod(
-            worker_, [w = worker_, s = &ended] { w->cancelWaiter(s); }, Qt::BlockingQueuedConnection);
+            worker_, [w = worker_, s = &ended] { w->cancelWaiter(s); },
+            Qt::BlockingQueuedConnection);
     }
 }
 
-bool QtSoundDevice::isPlaying() const { return worker_->playing; }
-bool QtSoundDevice::isLooping() const { return worker_->looping; }
-int QtSoundDevice::started() const { return worker_->started; }
+bool QtSoundDevice::isPlaying() const {
+    return worker_->playing;
+}
+bool QtSoundDevice::isLooping() const {
+    return worker_->looping;
+}
+int QtSoundDevice::started() const {
+    return worker_->started;
+}
 QString QtSoundDevice::lastFile() const {
     QMutexLocker lock(&worker_->mutex);
     return worker_->file;

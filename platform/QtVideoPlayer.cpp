@@ -35,7 +35,9 @@ void QtVideoPlayer::setClipFile(const QString& file) {
     update();
 }
 
-double QtVideoPlayer::ClipPosition() const { return player_->position() / 1000.0; }
+double QtVideoPlayer::ClipPosition() const {
+    return player_->position() / 1000.0;
+}
 
 void QtVideoPlayer::setClipPosition(double seconds) {
     player_->setPosition(static_cast<qint64>(seconds * 1000.0));
@@ -51,7 +53,9 @@ void QtVideoPlayer::StopClip() {
         player_->pause();
 }
 
-void QtVideoPlayer::HaltClip() { StopClip(); }
+void QtVideoPlayer::HaltClip() {
+    StopClip();
+}
 
 bool QtVideoPlayer::isPlaying() const {
     return player_->playbackState() == QMediaPlayer::PlayingState;

@@ -17,10 +17,16 @@ constexpr int toPx(double tw) {
     return static_cast<int>(px < 0 ? px - 0.5 : px + 0.5);
 }
 
-constexpr int fromPx(int px) { return px * PerPixel; }
+constexpr int fromPx(int px) {
+    return px * PerPixel;
+}
 
-inline QPoint point(double left, double top) { return {toPx(left), toPx(top)}; }
-inline QSize size(double width, double height) { return {toPx(width), toPx(height)}; }
+inline QPoint point(double left, double top) {
+    return {toPx(left), toPx(top)};
+}
+inline QSize size(double width, double height) {
+    return {toPx(width), toPx(height)};
+}
 inline QRect rect(double left, double top, double width, double height) {
     return {point(left, top), size(width, height)};
 }

@@ -20,6 +20,8 @@ bool ask(QWidget* parent, const QString& prompt, const QString& title) {
     return box.exec() == QMessageBox::Yes;
 }
 
-void setAnswerer(Answerer a) { answerer() = std::move(a); }
+void setAnswerer(Answerer a) {
+    answerer() = std::move(a);
+}
 
 } // namespace yesnobox

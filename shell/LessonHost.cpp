@@ -4,6 +4,10 @@ namespace shell {
 namespace {
 LessonWindow* current = nullptr;
 }
-LessonWindow* lessonWindow() { return current; }
-void setLessonWindow(LessonWindow* window) { current = window; }
+LessonWindow* lessonWindow() {
+    return current;
+}
+void setLessonWindow(LessonWindow* window) {
+    current = window;
+}
 } // namespace shell

@@ -25,9 +25,15 @@ void FrmMain::onLoad() {
     shell::SoundOn = true;
 }
 
-void FrmMain::Show() { frmMain().show(); }
-void FrmMain::Hide() { hide(); }
-VideoPlayer& FrmMain::MP1() { return *mp1_; }
+void FrmMain::Show() {
+    frmMain().show();
+}
+void FrmMain::Hide() {
+    hide();
+}
+VideoPlayer& FrmMain::MP1() {
+    return *mp1_;
+}
 
 FormSlot<FrmMain>& frmMain() {
     static FormSlot<FrmMain> slot;

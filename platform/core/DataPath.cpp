@@ -11,8 +11,8 @@ namespace {
 // The entry of `folder` whose name equals `name` without regard to case;
 // an exact match wins.  Empty when there is none.
 QString matchEntry(const QString& folder, const QString& name) {
-    const QStringList entries =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                       QDir::System | QDir::NoDotAndDotDot);
     QString found;
     for (const QString& entry : entries) {
         if (entry == name)
@@ -63,6 +63,8 @@ QString resolve(const QString& literal) {
 #endif
 }
 
-bool exists(const QString& literal) { return QFileInfo::exists(resolve(literal)); }
+bool exists(const QString& literal) {
+    return QFileInfo::exists(resolve(literal));
+}
 
 } // namespace datapath

@@ -34,6 +34,8 @@ RandomSource& source() {
     return replacement ? *replacement : clockSeeded;
 }
 
-void setSource(RandomSource* r) { replacement = r; }
+void setSource(RandomSource* r) {
+    replacement = r;
+}
 
 } // namespace randomness

@@ -19,7 +19,9 @@ SoundDevice& current() {
     return installed ? *installed : silent;
 }
 
-void install(SoundDevice* device) { installed = device; }
+void install(SoundDevice* device) {
+    installed = device;
+}
 
 } // namespace sounddevice
 
@@ -30,6 +32,8 @@ void beep() {
         beepFunction();
 }
 
-void install(void (*f)()) { beepFunction = f; }
+void install(void (*f)()) {
+    beepFunction = f;
+}
 
 } // namespace systembeep

@@ -7,6 +7,10 @@ ProgramProfile& stored() {
     return p;
 }
 } // namespace
-const ProgramProfile& profile() { return stored(); }
-void setProfile(const ProgramProfile& p) { stored() = p; }
+const ProgramProfile& profile() {
+    return stored();
+}
+void setProfile(const ProgramProfile& p) {
+    stored() = p;
+}
 } // namespace shell

@@ -14,7 +14,8 @@ bool SoundOn = false;
 
 QString programFolder() {
     QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
-    while (folder.size() > 1 && (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))) &&
+    while (folder.size() > 1 &&
+           (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))) &&
            !folder.endsWith(QLatin1String(":\\")))
         folder.chop(1);
     return folder;
@@ -37,12 +38,24 @@ void play(const char* literal, unsigned flags) {
 
 } // namespace
 
-void SoundMove() { play(files::MoveWav, snd::NoWait); }
-void SoundClose() { play(files::CloseWav, snd::Async | snd::NoWait); }
-void SoundPick() { play(files::PickWav, snd::Async | snd::NoWait); }
-void SoundLaugh() { play(files::LaughWav, snd::Async | snd::NoWait); }
-void SoundApplaud() { play(files::ApplaudWav, snd::Async | snd::NoWait); }
-void SoundTick() { play(files::TickWav, snd::Async | snd::NoWait); }
+void SoundMove() {
+    play(files::MoveWav, snd::NoWait);
+}
+void SoundClose() {
+    play(files::CloseWav, snd::Async | snd::NoWait);
+}
+void SoundPick() {
+    play(files::PickWav, snd::Async | snd::NoWait);
+}
+void SoundLaugh() {
+    play(files::LaughWav, snd::Async | snd::NoWait);
+}
+void SoundApplaud() {
+    play(files::ApplaudWav, snd::Async | snd::NoWait);
+}
+void SoundTick() {
+    play(files::TickWav, snd::Async | snd::NoWait);
+}
 
 void PlayDirect(const char* literal) {
     sounddevice::current().sndPlaySound(AppPath + QString::fromLatin1(literal),

@@ -22,16 +22,22 @@ private slots:
         QTest::addColumn<QString>("literal");
         QTest::addColumn<QString>("expected"); // relative to dir, empty = missing
 
-        QTest::newRow("exact case") << "\\data\\wav\\pick.wav" << "prog/data/wav/pick.wav";
-        QTest::newRow("mixed case") << "\\DATA\\Wav\\PICK.WAV" << "prog/data/wav/pick.wav";
+        QTest::newRow("exact case") << "\\data\\wav\\pick.wav"
+                                    << "prog/data/wav/pick.wav";
+        QTest::newRow("mixed case") << "\\DATA\\Wav\\PICK.WAV"
+                                    << "prog/data/wav/pick.wav";
         QTest::newRow("skin folder") << "\\DATA\\jpg\\skin\\fulltest\\return.bmp"
                                      << "prog/data/jpg/skin/FULLtest/return.bmp";
         QTest::newRow("blank in names") << "\\data\\jpg\\for test\\A B.bmp"
                                         << "prog/data/jpg/for test/a b.bmp";
-        QTest::newRow("cyrillic case") << "\\data\\jpg\\шкала.BMP" << "prog/data/jpg/Шкала.bmp";
-        QTest::newRow("doubled separator") << "\\\\data\\wav\\pick.wav" << "prog/data/wav/pick.wav";
-        QTest::newRow("missing file") << "\\data\\wav\\none.wav" << "";
-        QTest::newRow("missing folder") << "\\data\\nothing\\pick.wav" << "";
+        QTest::newRow("cyrillic case") << "\\data\\jpg\\шкала.BMP"
+                                       << "prog/data/jpg/Шкала.bmp";
+        QTest::newRow("doubled separator") << "\\\\data\\wav\\pick.wav"
+                                           << "prog/data/wav/pick.wav";
+        QTest::newRow("missing file") << "\\data\\wav\\none.wav"
+                                      << "";
+        QTest::newRow("missing folder") << "\\data\\nothing\\pick.wav"
+                                        << "";
     }
     void resolves() {
         QFETCH(QString, literal);

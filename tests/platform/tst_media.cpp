@@ -123,7 +123,8 @@ private slots:
 
     void loopRunsUntilTheNextSound() {
         QtSoundDevice device;
-        device.sndPlaySound(appPath + "\\data\\wav\\short.wav", snd::Async | snd::NoWait | snd::Loop);
+        device.sndPlaySound(appPath + "\\data\\wav\\short.wav",
+                            snd::Async | snd::NoWait | snd::Loop);
         QTRY_VERIFY_WITH_TIMEOUT(device.isPlaying(), 10000);
         QVERIFY(device.isLooping());
         // The 0.3 s sound is still going well after its own length.

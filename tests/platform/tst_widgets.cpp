@@ -98,7 +98,8 @@ private slots:
 
     void messageBoxButtonsReadInRussian() {
         ApplicationSetup setup(*qApp);
-        QMessageBox box(QMessageBox::Question, "Подтвердите", "?", QMessageBox::Yes | QMessageBox::No);
+        QMessageBox box(QMessageBox::Question, "Подтвердите", "?",
+                        QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(box.button(QMessageBox::Yes)->text().remove('&'), QString("Да"));
         QCOMPARE(box.button(QMessageBox::No)->text().remove('&'), QString("Нет"));
     }

@@ -21,7 +21,9 @@ struct RecordingSoundDevice : SoundDevice {
         unsigned flags;
     };
     std::vector<Call> calls;
-    void sndPlaySound(const QString& file, unsigned flags) override { calls.push_back({file, flags}); }
+    void sndPlaySound(const QString& file, unsigned flags) override {
+        calls.push_back({file, flags});
+    }
     QStringList files() const {
         QStringList out;
         for (const Call& c : calls)
@@ -31,8 +33,7 @@ struct RecordingSoundDevice : SoundDevice {
 };
 
 // Installs a device for the life of the object.
-template <class Device>
-struct InstalledSound {
+template <class Device> struct InstalledSound {
     Device device;
     InstalledSound() { sounddevice::install(&device); }
     ~InstalledSound() { sounddevice::install(nullptr); }
