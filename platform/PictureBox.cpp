@@ -46,9 +46,11 @@ void PictureBox::apply() {
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* e) {
+    // A press on a picture is the picture's own: it never reaches the window
+    // behind it (where a press on the bare background drags the window).
     pressedInside_ = true;
+    e->accept();
     emit pressed(e->button());
-    QLabel::mousePressEvent(e);
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
@@ -56,17 +58,18 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
     if (pressedInside_ && inside && e->button() == Qt::LeftButton)
         emit clicked();
     pressedInside_ = false;
-    QLabel::mouseReleaseEvent(e);
+    e->accept();
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    e->accept();
     emit doubleClicked();
-    QLabel::mouseDoubleClickEvent(e);
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* e) {
+    // Pointer movement over a picture is not movement over the window.
+    e->accept();
     emit mouseMoved();
-    QLabel::mouseMoveEvent(e);
 }
 
 PictureButton::PictureButton(QWidget* parent) : PictureBox(parent) {

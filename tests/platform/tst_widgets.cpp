@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,6 +50,33 @@ private slots:
         QVERIFY(!box.hasPicture());
         QCOMPARE(box.pictureFile(), dir.path() + "\\none.bmp");
         QCOMPARE(box.size(), QSize(20, 20));
+    }
+
+    // Presses and pointer movement over a picture stay with the picture: the
+    // window behind it (whose background drags the window and resets the
+    // skin) never sees them.
+    void pictureBoxKeepsItsMouseEvents() {
+        struct Background : QWidget {
+            int moves = 0, presses = 0;
+            void mouseMoveEvent(QMouseEvent*) override { ++moves; }
+            void mousePressEvent(QMouseEvent*) override { ++presses; }
+        } window;
+        window.setMouseTracking(true);
+        window.resize(200, 200);
+        PictureBox box(&window);
+        box.setGeometry(10, 10, 50, 50);
+        int clicks = 0, moved = 0;
+        connect(&box, &PictureBox::clicked, [&] { ++clicks; });
+        connect(&box, &PictureBox::mouseMoved, [&] { ++moved; });
+        window.show();
+        QTest::mouseMove(&box, QPoint(5, 5));
+        QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(clicks, 1);
+        QVERIFY(moved >= 1);
+        QCOMPARE(window.presses, 0);
+        QCOMPARE(window.moves, 0);
+        QTest::mouseMove(&window, QPoint(150, 150));
+        QCOMPARE(window.moves, 1);
     }
 
     void pagePaneDecodesWindows1251() {
