@@ -1,0 +1,106 @@
+#include "shell/SkinnedWindow.h"
+
+#include "platform/PictureBox.h"
+#include "platform/Twips.h"
+#include "platform/WindowDrag.h"
+#include "shell/DesignPictures.h"
+#include "shell/core/Startup.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+SkinnedWindow::SkinnedWindow(const char* name, double widthTw, double heightTw,
+                             const QPixmap& background)
+    : background_(background) {
+    setObjectName(QString::fromLatin1(name));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setFixedSize(twips::size(widthTw, heightTw));
+    setMouseTracking(true);
+    setWindowIcon(designpictures::windowIcon());
+}
+
+PictureButton* SkinnedWindow::addSkinButton(const char* name, const QString& accessible,
+                                            double leftTw, double topTw, const char* normal,
+                                            const char* overFile) {
+    auto* button = new PictureButton(this);
+    button->setObjectName(QString::fromUtf8(name));
+    button->setAccessibleName(accessible);
+    button->setToolTip(QString());
+    button->move(twips::point(leftTw, topTw));
+    button->setSkin(shell::SkinPath + QString::fromLatin1(normal),
+                    shell::SkinPath + QString::fromLatin1(overFile));
+    connect(button, &PictureBox::mouseMoved, this, [this, button] { pointerOver(button); });
+    buttons_.push_back(button);
+    return button;
+}
+
+QLabel* SkinnedWindow::addLabel(const char* name, double leftTw, double topTw, double widthTw,
+                                double heightTw, const LabelStyle& style, bool resetSurface) {
+    auto* label = new QLabel(this);
+    label->setObjectName(QString::fromUtf8(name));
+    label->setGeometry(twips::rect(leftTw, topTw, widthTw, heightTw));
+    QFont font(QString::fromLatin1(style.family));
+    font.setPointSizeF(style.points);
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
+    label->setFont(font);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, style.colour);
+    label->setPalette(pal);
+    label->setAlignment(style.align);
+    label->setWordWrap(style.wrap);
+    label->setAutoFillBackground(false);
+    label->setProperty("sizeToText", style.sizeToText);
+    if (resetSurface) {
+        label->setMouseTracking(true);
+        label->installEventFilter(this);
+    }
+    // No label passes a press or pointer movement to the background: a press
+    // on a label does not drag the window, and movement over a label without
+    // a handler keeps the buttons as they are.
+    label->setAttribute(Qt::WA_NoMousePropagation);
+    return label;
+}
+
+void setLabelText(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->setAccessibleName(text);
+    if (label->property("sizeToText").toBool())
+        label->adjustSize();
+}
+
+void SkinnedWindow::resetSkin() {
+    for (PictureButton* b : buttons_)
+        b->showNormal();
+}
+
+void SkinnedWindow::pointerOver(PictureButton* button) {
+    for (PictureButton* b : buttons_) {
+        if (b == button)
+            b->showPointerOver();
+        else
+            b->showNormal();
+    }
+}
+
+void SkinnedWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(rect(), background_);
+}
+
+void SkinnedWindow::mouseMoveEvent(QMouseEvent* e) {
+    resetSkin();
+    e->accept();
+}
+
+void SkinnedWindow::mousePressEvent(QMouseEvent* e) {
+    e->accept();
+    StartWindowDrag(this);
+}
+
+bool SkinnedWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseMove && qobject_cast<QLabel*>(watched))
+        resetSkin();
+    return Form::eventFilter(watched, e);
+}
