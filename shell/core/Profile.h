@@ -21,6 +21,9 @@ struct HandBackSizes {
 struct ProgramProfile {
     // The program's name.
     QString name;
+    // twowire: the question bank's "time" value is the run's starting
+    // elapsed seconds (0 when the bank has none).
+    bool bankTimeSetsElapsed = false;
     // The first sentence of the test intro's text.
     QString introText;
     // The hand-backs when the intro screen and the result screen unload.
