@@ -62,6 +62,15 @@ void Form::hideEvent(QHideEvent* e) {
     emit hidden();
 }
 
+namespace {
+void bringToFront(QWidget* w) {
+    // The offscreen platform has no stacking order to change.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        w->raise();
+    w->activateWindow();
+}
+} // namespace
+
 FormSlotBase::~FormSlotBase() = default;
 
 Form* FormSlotBase::baseForm() {
@@ -103,8 +112,7 @@ void FormSlotBase::show() {
         return;
     }
     f->show();
-    f->raise();
-    f->activateWindow();
+    bringToFront(f);
 }
 
 void FormSlotBase::showModal() {
@@ -116,8 +124,7 @@ void FormSlotBase::showModal() {
     QObject::connect(f.data(), &Form::hidden, &loop, &QEventLoop::quit);
     QObject::connect(f.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
     f->show();
-    f->raise();
-    f->activateWindow();
+    bringToFront(f);
     if (f && f->isVisible() && !f->isUnloading())
         loop.exec(QEventLoop::DialogExec);
     if (f)

@@ -1,10 +1,10 @@
 #include "shell/DesignPictures.h"
 
 #include <QLinearGradient>
-#include <functional>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <functional>
 
 namespace designpictures {
 
@@ -57,9 +57,15 @@ QPixmap key(QSize size, QColor face, const std::function<void(QPainter&, QRectF)
 
 } // namespace
 
-QPixmap introBackground() { return panel({560, 291}, QColor(34, 52, 74), QColor(120, 170, 220)); }
-QPixmap resultBackground() { return panel({495, 295}, QColor(40, 46, 60), QColor(220, 200, 120)); }
-QPixmap pauseBackground() { return panel({401, 203}, QColor(30, 60, 52), QColor(150, 220, 180)); }
+QPixmap introBackground() {
+    return panel({560, 291}, QColor(34, 52, 74), QColor(120, 170, 220));
+}
+QPixmap resultBackground() {
+    return panel({495, 295}, QColor(40, 46, 60), QColor(220, 200, 120));
+}
+QPixmap pauseBackground() {
+    return panel({401, 203}, QColor(30, 60, 52), QColor(150, 220, 180));
+}
 
 QPixmap returnButton() {
     return key({212, 29}, QColor(70, 90, 120), [](QPainter& p, QRectF r) {

@@ -44,8 +44,8 @@ FrmPlan::FrmPlan()
                   files::PlanPage}) {}
 
 FrmHelp::FrmHelp()
-    : PageWindow({"frmHelp", QStringLiteral("Помощь"), 13005, 8100, 12975, 7455, 4995,
-                  files::HelpPage}) {}
+    : PageWindow(
+          {"frmHelp", QStringLiteral("Помощь"), 13005, 8100, 12975, 7455, 4995, files::HelpPage}) {}
 
 FormSlot<FrmPlan>& frmPlan() {
     static FormSlot<FrmPlan> slot;

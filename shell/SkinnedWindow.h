@@ -49,8 +49,8 @@ protected:
     };
     // A transparent label; a reset label resets the skin on pointer
     // movement, any other label swallows the movement.
-    QLabel* addLabel(const char* name, double leftTw, double topTw, double widthTw,
-                     double heightTw, const LabelStyle& style, bool resetSurface);
+    QLabel* addLabel(const char* name, double leftTw, double topTw, double widthTw, double heightTw,
+                     const LabelStyle& style, bool resetSurface);
 
     void paintEvent(QPaintEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;

@@ -1,0 +1,187 @@
+#include "shell/PictureViewer.h"
+
+#include "platform/PictureBox.h"
+#include "platform/Twips.h"
+#include "platform/WindowDrag.h"
+#include "shell/DesignPictures.h"
+#include "shell/TestWindows.h"
+#include "shell/core/DataFiles.h"
+#include "shell/core/Startup.h"
+#include "shell/core/TestRun.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+
+namespace shell {
+
+namespace {
+// The window's height after the load and after a zoom change (10 twips
+// more), above the picture's height and the frame.
+constexpr double LoadExtra = 495;
+constexpr double ZoomExtra = 505;
+// Above this outer width the buttons carry words, below it signs.
+constexpr double WordsWidth = 2890;
+} // namespace
+
+PICview::PICview() {
+    setObjectName(QStringLiteral("PICview"));
+    setAccessibleName(QStringLiteral("Рисунок к вопросу"));
+    setWindowIcon(designpictures::windowIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    Image1 = new PictureBox(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(QStringLiteral("Рисунок"));
+    Image1->setGeometry(twips::rect(120, 120, 6375, 3975));
+    connect(Image1, &PictureBox::pressed, this, [this] { StartWindowDrag(this); });
+    connect(Image1, &PictureBox::doubleClicked, this, &PICview::Image1_DblClick);
+
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPointSizeF(11.25);
+    f.setBold(true);
+    comm1 = new QPushButton(QStringLiteral("уменьшить"), this);
+    comm1->setObjectName(QStringLiteral("comm1"));
+    comm1->setAccessibleName(QStringLiteral("Уменьшить рисунок"));
+    comm2 = new QPushButton(QStringLiteral("увеличить"), this);
+    comm2->setObjectName(QStringLiteral("comm2"));
+    comm2->setAccessibleName(QStringLiteral("Увеличить рисунок"));
+    for (QPushButton* b : {comm1, comm2}) {
+        b->setFont(f);
+        b->setCursor(skinPointer());
+    }
+    connect(comm1, &QPushButton::clicked, this, &PICview::comm1_Click);
+    connect(comm2, &QPushButton::clicked, this, &PICview::comm2_Click);
+
+    timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("timer"));
+    connect(timer, &QTimer::timeout, this, &PICview::timer_Timer);
+}
+
+void PICview::measureChrome() {
+    // The title bar and borders: what the window takes beyond its client
+    // area.  Before the window system has framed the window, the style's
+    // title-bar height stands in for it.
+    int chromePx = frameGeometry().height() - geometry().height();
+    if (chromePx <= 0)
+        chromePx = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) +
+                   2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    ChromeH = static_cast<qint16>(twips::fromPx(chromePx) - 50);
+}
+
+void PICview::onLoad() {
+    measureChrome();
+    PicDir = AppPath + QLatin1String(files::QuestionPictureFolder);
+    PicName = Run.RisFile;
+    Run.PicViewOpen = true;
+    Zoom = 50;
+    comm1->setText(QStringLiteral("уменьшить"));
+    comm2->setText(QStringLiteral("увеличить"));
+    hide();
+    loadPicture();
+    TitleText = QStringLiteral("Рисунок для самостоятельного ответа.    ");
+    setWindowTitle(QString());
+    layOut(LoadExtra);
+    timer->start(200);
+}
+
+void PICview::loadPicture() {
+    Image1->setStretch(false);
+    Image1->loadPicture(PicDir + PicName + QLatin1String(files::QuestionPictureExt));
+    if (Image1->hasPicture()) {
+        NatW = twips::fromPx(Image1->naturalSize().width());
+        NatH = twips::fromPx(Image1->naturalSize().height());
+    } else {
+        NatW = MissingW;
+        NatH = MissingH;
+    }
+    Image1->setStretch(true);
+}
+
+bool PICview::layOut(double extraHeight) {
+    const double picH = std::floor(Zoom * NatH / 100.0);
+    const double picW = std::floor(Zoom * NatW / 100.0);
+    const double winW = picW + 100;
+    const double winH = picH + extraHeight + ChromeH;
+    // The outer size beyond the client area: borders and title bar.
+    const int framePxW = std::max(0, frameGeometry().width() - geometry().width());
+    const int framePxH = std::max(0, ChromeH + 50 > 0 ? twips::toPx(ChromeH + 50) : 0);
+    const QSize client(std::max(1, twips::toPx(winW) - framePxW),
+                       std::max(1, twips::toPx(winH) - framePxH));
+    if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        const QSize avail = s->availableGeometry().size();
+        if (twips::toPx(winW) > avail.width() || twips::toPx(winH) > avail.height())
+            return false; // the screen refuses the size
+    }
+    WindowWidth = winW;
+    WindowHeight = winH;
+    Image1->setGeometry(twips::rect(10, 10, picW, picH));
+    setFixedSize(client);
+    show();
+    const bool words = winW > WordsWidth;
+    comm1->setText(words ? QStringLiteral("уменьшить") : QStringLiteral("-"));
+    comm2->setText(words ? QStringLiteral("увеличить") : QStringLiteral("+"));
+    const double buttonW = std::floor(static_cast<long long>(picW) / 2) - 10;
+    const double buttonH = winH - ChromeH - 10 - picH - 15 - 10;
+    comm1->setGeometry(twips::rect(10, picH + 15, buttonW, buttonH));
+    comm1->show();
+    comm2->setGeometry(twips::rect(std::floor(picW / 2) + 20, picH + 15, buttonW, buttonH));
+    comm2->show();
+    return true;
+}
+
+void PICview::comm1_Click() {
+    PlayDirect(files::PickWav);
+    if (Zoom != 30) {
+        Zoom -= 10;
+        loadPicture();
+        layOut(ZoomExtra);
+    }
+    comm1->setEnabled(Zoom != 30);
+    comm2->setEnabled(true);
+}
+
+void PICview::comm2_Click() {
+    PlayDirect(files::PickWav);
+    Zoom += 10;
+    loadPicture();
+    if (!layOut(ZoomExtra))
+        Zoom -= 10; // too big for the screen: stay at the last size that fitted
+    if (Zoom != 30)
+        comm1->setEnabled(true);
+}
+
+void PICview::Image1_DblClick() {
+    PlayDirect(files::PickWav);
+    if (Zoom == 100) {
+        Zoom = 30;
+        comm2->setEnabled(true);
+        comm1->setEnabled(false);
+    } else {
+        Zoom = 100;
+        comm1->setEnabled(true);
+        comm2->setEnabled(false);
+    }
+    loadPicture();
+    layOut(ZoomExtra);
+}
+
+void PICview::timer_Timer() {
+    if (!TitleText.isEmpty())
+        TitleText = TitleText.mid(1) + TitleText.left(1);
+    setWindowTitle(TitleText);
+}
+
+void PICview::onUnload() {
+    timer->stop();
+    PlayDirect(files::PickWav);
+}
+
+FormSlot<PICview>& picView() {
+    static FormSlot<PICview> slot;
+    return slot;
+}
+
+} // namespace shell

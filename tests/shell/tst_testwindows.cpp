@@ -1,0 +1,420 @@
+// The final test on screen, driven through its real widgets: intro,
+// questions, countdown, result and the ways back to the lesson.
+#include "platform/PictureBox.h"
+#include "platform/core/SoundDevice.h"
+#include "shell/PauseScreen.h"
+#include "shell/PictureViewer.h"
+#include "shell/QuestionScreen.h"
+#include "shell/ResultScreen.h"
+#include "shell/TestIntro.h"
+#include "shell/TestWindows.h"
+#include "shell/core/Grading.h"
+#include "shell/core/Profile.h"
+#include "shell/core/Startup.h"
+#include "shell/core/TestRun.h"
+
+#include "TestFolder.h"
+#include "support/FakeLesson.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace shell;
+
+namespace {
+int beeps = 0;
+
+void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QColor textColour(QWidget* w) {
+    return w->palette().color(QPalette::WindowText);
+}
+
+// What the player was sized to, in order: "HxW" for every height set
+// followed by a width.
+QStringList sizes(const FakeVideoPlayer& p) {
+    QStringList out;
+    QString h;
+    for (const QString& line : p.log) {
+        if (line.startsWith("Height="))
+            h = line.mid(7);
+        else if (line.startsWith("Width="))
+            out << h + "x" + line.mid(6);
+    }
+    return out;
+}
+} // namespace
+
+class TestTestWindows : public QObject {
+    Q_OBJECT
+    TestFolder folder;
+    InstalledSound<RecordingSoundDevice> sound;
+    std::unique_ptr<FakeLesson> lesson;
+
+    RecordingSoundDevice& device() { return sound.device; }
+    QStringList soundNames() const {
+        QStringList out;
+        for (const auto& c : sound.device.calls)
+            out << c.file.section('\\', -1);
+        return out;
+    }
+
+    FullTST* startTest() {
+        frmFullTest().show();
+        QTest::mouseClick(frmFullTest().get()->cmdSTART, Qt::LeftButton);
+        FullTST* q = fullTST().loaded();
+        Q_ASSERT(q);
+        return q;
+    }
+
+    AnswerButton* answerWithText(FullTST* q, const QString& text) {
+        for (AnswerButton* b : q->OTVET)
+            if (b->text() == text)
+                return b;
+        return nullptr;
+    }
+    AnswerButton* rightAnswer(FullTST* q) {
+        return answerWithText(q, folder.rightAnswerFor(q->QESTION->text()));
+    }
+    AnswerButton* wrongAnswer(FullTST* q) {
+        for (AnswerButton* b : q->OTVET)
+            if (b->text().startsWith("Неверно"))
+                return b;
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase() {
+        systembeep::install([] { ++beeps; });
+        ProgramProfile p;
+        p.name = "humpswitch";
+        p.introText = "Тест содержит вопросы по элементам схемы управления горочной стрелкой, по "
+                      "ее работе в различных режимах.";
+        setProfile(p);
+    }
+
+    void init() {
+        ResetTestEngine();
+        Main(folder.appPath, {});
+        SoundOn = true;
+        lesson = std::make_unique<FakeLesson>();
+        lesson->visible = false;
+        device().calls.clear();
+        beeps = 0;
+        folder.writeTimeLimit("1");
+    }
+
+    void cleanup() {
+        for (FormSlotBase* s : std::initializer_list<FormSlotBase*>{
+                 &frmFULLtestEND(), &picView(), &frmPAUSE(), &fullTST(), &frmFullTest()})
+            s->unload();
+        flushDeletes();
+        lesson.reset();
+    }
+
+    void introShowsTheTestAndResetsTheRun() {
+        Run.RightCount = 5;
+        Run.PauseCount = 3;
+        frmFullTest().show();
+        FrmFullTest* intro = frmFullTest().get();
+        QCOMPARE(intro->LAB11->text(), QString("Схема горочной стрелки"));
+        QCOMPARE(intro->windowTitle(), QString("Схема горочной стрелки"));
+        QCOMPARE(intro->LABEL1->text(),
+                 profile().introText +
+                     " Во время прохождения теста вы можете взять 3 паузы (пауза активируется "
+                     "после ответа на вопрос).  Итак, готовы?");
+        QVERIFY(intro->cmdSTART->isVisible());
+        QVERIFY(intro->cmdEXIT->isVisible());
+        QVERIFY(!intro->cmdRETurn->isVisible());
+        QVERIFY(!intro->LABEL2->isVisible());
+        QCOMPARE(Run.RightCount, qint16(0));
+        QCOMPARE(Run.PauseCount, qint16(0));
+        QCOMPARE(QuestionCount(), qint16(3));
+        // The activation pictures come from the "fulltest" folder.
+        QCOMPARE(intro->cmdSTART->pictureFile(), AppPath + "\\data\\jpg\\skin\\fulltest\\ok.bmp");
+        QCOMPARE(intro->cmdEXIT->pictureFile(),
+                 AppPath + "\\data\\jpg\\skin\\fulltest\\cancel.bmp");
+        QCOMPARE(intro->cmdSTART->size(), QSize(150, 21));
+    }
+
+    // A whole run: answers by OK and by double-click, a picture question, a
+    // time-out by the tick, the result screen, and the way back.
+    void wholeRun() {
+        FullTST* q = startTest();
+        QVERIFY(!frmFullTest().get()->isVisible());
+        QVERIFY(q->isVisible());
+        QCOMPARE(q->windowTitle(), QString("  Вопрос № 1"));
+        QCOMPARE(q->Frame2->title(), QString("  Bo\u043Fpoc \u043Domep    1  "));
+        QVERIFY(q->Timer2->isActive());
+        QCOMPARE(q->lblTime->text(), QString("0:60"));
+
+        int asked = 0;
+        auto pictureCheck = [&] {
+            const bool hasPicture = !fullTST().get()->RisName.isEmpty();
+            QCOMPARE(picView().isLoaded(), hasPicture);
+            QCOMPARE(Run.PicViewOpen, hasPicture);
+        };
+
+        // Question 1: the right answer, chosen by a click, sent by OK.
+        pictureCheck();
+        AnswerButton* right = rightAnswer(q);
+        QVERIFY(right);
+        QTest::mouseClick(right, Qt::LeftButton);
+        QCOMPARE(textColour(right), QColor(128, 0, 0));
+        QCOMPARE(q->chosenAnswer(),
+                 int(std::find(q->OTVET.begin(), q->OTVET.end(), right) - q->OTVET.begin()) + 1);
+        QTest::mouseClick(q->OKKEY, Qt::LeftButton);
+        ++asked;
+        QCOMPARE(Run.RightCount, qint16(1));
+        QCOMPARE(q->windowTitle(), QString("  Вопрос № 2"));
+        // Answer 1 is chosen in advance for every question.
+        QCOMPARE(q->chosenAnswer(), 1);
+
+        // Question 2: the right answer by a double-click.
+        pictureCheck();
+        QTest::mouseDClick(rightAnswer(q), Qt::LeftButton);
+        ++asked;
+        QCOMPARE(Run.RightCount, qint16(2));
+        QCOMPARE(q->Frame2->title(), QString("  Bo\u043Fpoc \u043Domep   3  "));
+
+        // Question 3: a wrong answer chosen, then the time runs out.
+        pictureCheck();
+        QTest::mouseClick(wrongAnswer(q), Qt::LeftButton);
+        device().calls.clear();
+        for (int t = 0; t < 60; ++t)
+            q->Timer2_Timer();
+        QCOMPARE(q->lblTime->text(), QString("0:00"));
+        QVERIFY(soundNames().contains("tuk-tuk.wav"));
+        QVERIFY(!frmFULLtestEND().isLoaded());
+        q->Timer2_Timer(); // the 61st tick: time-out
+        ++asked;
+        QCOMPARE(beeps, 1);
+        QVERIFY(!picView().isLoaded());
+        QCOMPARE(asked, 3);
+
+        // The result: 2 of 3.
+        QVERIFY(!q->isVisible());
+        QVERIFY(!q->Timer2->isActive());
+        FrmFULLtestEND* end = frmFULLtestEND().loaded();
+        QVERIFY(end && end->isVisible());
+        QCOMPARE(end->windowTitle(), QString("Тест: Схема горочной стрелки"));
+        QCOMPARE(end->Label4->text(), QString("удовл."));
+        QCOMPARE(end->pecent_LAB->text(), QString("(66.7%)"));
+        QCOMPARE(end->LABEL5->text(), QString("1 мин"));
+
+        QTest::mouseClick(end->cmdEXIT, Qt::LeftButton);
+        QVERIFY(!frmFullTest().isLoaded());
+        QVERIFY(!fullTST().isLoaded());
+        QVERIFY(!frmFULLtestEND().isLoaded());
+        QVERIFY(lesson->visible);
+        const FakeVideoPlayer& mp = lesson->player;
+        QCOMPARE(mp.clip, AppPath + "\\data\\avi\\plus to minus.avi");
+        QVERIFY(!mp.playing);
+        QVERIFY(!mp.enabled);
+        QCOMPARE(mp.mode1032, 4);
+        QVERIFY(!mp.flag1025);
+        QVERIFY(!mp.flag23);
+        QCOMPARE(mp.height, 3000.0);
+        QCOMPARE(mp.width, 2295.0);
+        QCOMPARE(soundNames().last(), QString("close.wav"));
+    }
+
+    void resultScreenByMark_data() {
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QString>("percent");
+        QTest::addColumn<QString>("sound");
+        QTest::addColumn<QString>("summaryStart");
+        const QColor buttonText = QApplication::palette().color(QPalette::ButtonText);
+        QTest::newRow("2") << 0 << 4 << "неуд." << buttonText << "(0%)"
+                           << "smeh.wav"
+                           << "По результатам теста вы показали отвратительные";
+        QTest::newRow("3") << 2 << 3 << "удовл." << QColor(192, 64, 0) << "(66.7%)"
+                           << ""
+                           << "По результатам теста вы показали поверхностные";
+        QTest::newRow("4") << 7 << 10 << "хорошо" << QColor(192, 192, 0) << "(70%)"
+                           << "applaud.wav"
+                           << "Ну чтож не плохо, не плохо!";
+        QTest::newRow("5") << 3 << 3 << "отлично" << QColor(0, 128, 0) << "(100%)"
+                           << "applaud.wav"
+                           << "Вау!... Отлично!";
+        QTest::newRow("6.25 rounds up") << 1 << 16 << "неуд." << buttonText << "(6.3%)"
+                                        << "smeh.wav"
+                                        << "По результатам";
+    }
+    void resultScreenByMark() {
+        QFETCH(int, right);
+        QFETCH(int, asked);
+        QFETCH(QString, word);
+        QFETCH(QColor, colour);
+        QFETCH(QString, percent);
+        QFETCH(QString, sound);
+        QFETCH(QString, summaryStart);
+        Run.RightCount = right;
+        Run.QuestionPos = asked;
+        Run.ElapsedSeconds = 59;
+        GradeRun();
+        frmFULLtestEND().show();
+        FrmFULLtestEND* end = frmFULLtestEND().get();
+        QCOMPARE(end->Label4->text(), word);
+        QCOMPARE(textColour(end->Label4), colour);
+        QCOMPARE(end->pecent_LAB->text(), percent);
+        QVERIFY(end->LABEL3->text().startsWith(summaryStart));
+        QCOMPARE(end->LABEL5->text(), QString("0 мин"));
+        QCOMPARE(soundNames(), sound.isEmpty() ? QStringList() : QStringList{sound});
+    }
+
+    // Every way out ends with the lesson shown and the player reset; the
+    // hand-backs run in a fixed order and the last one's size stays.
+    void waysOut_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QStringList>("sizes");
+        QTest::newRow("intro exit") << "exit" << QStringList{"2295x2175", "3000x3705"};
+        QTest::newRow("unfinished return")
+            << "return" << QStringList{"2295x2175", "3000x3705", "3255x4095", "3255x4095"};
+        QTest::newRow("result exit")
+            << "result" << QStringList{"2295x2175", "3000x3705", "3000x3705", "3000x2295"};
+    }
+    void waysOut() {
+        QFETCH(QString, way);
+        QFETCH(QStringList, sizes);
+        frmFullTest().show();
+        FrmFullTest* intro = frmFullTest().get();
+        if (way == "exit") {
+            QTest::mouseClick(intro->cmdEXIT, Qt::LeftButton);
+        } else if (way == "return") {
+            startTest();
+            fullTST().get()->close();
+            QVERIFY(intro->cmdRETurn->isVisible());
+            QTest::mouseClick(intro->cmdRETurn, Qt::LeftButton);
+        } else {
+            FullTST* q = startTest();
+            for (int i = 0; i < 3; ++i)
+                q->SubmitAnswer();
+            QTest::mouseClick(frmFULLtestEND().get()->cmdEXIT, Qt::LeftButton);
+        }
+        QCOMPARE(::sizes(lesson->player), sizes);
+        QVERIFY(lesson->visible);
+        QVERIFY(!frmFullTest().isLoaded());
+        QVERIFY(!fullTST().isLoaded());
+        QVERIFY(!frmFULLtestEND().isLoaded());
+        // Each hand-back loads the same clip and stops it.
+        QCOMPARE(lesson->player.log.count("StopClip"), sizes.size() / 2);
+    }
+
+    void closingTheQuestionScreenEarlyShowsTheUnfinishedFace() {
+        FullTST* q = startTest();
+        q->SubmitAnswer();
+        q->close();
+        QVERIFY(!fullTST().isLoaded());
+        FrmFullTest* intro = frmFullTest().get();
+        QVERIFY(intro->isVisible());
+        QVERIFY(intro->LAB11->isVisible());
+        QVERIFY(intro->LABEL2->isVisible());
+        QCOMPARE(intro->LABEL2->text(), QString("не закончен..."));
+        QVERIFY(intro->cmdRETurn->isVisible());
+        QVERIFY(!intro->cmdSTART->isVisible());
+        QVERIFY(!intro->cmdEXIT->isVisible());
+        QVERIFY(!intro->LABEL1->isVisible());
+        QVERIFY(!frmFULLtestEND().isLoaded());
+        QVERIFY(!picView().isLoaded());
+        QVERIFY(!lesson->visible);
+    }
+
+    void skinFollowsThePointer() {
+        frmFullTest().show();
+        FrmFullTest* intro = frmFullTest().get();
+        const QString skin = SkinPath;
+        // From the background onto a button, then straight onto another.
+        QTest::mouseMove(intro, QPoint(5, 5));
+        QCOMPARE(intro->cmdSTART->pictureFile(), skin + "ID\\ok.bmp");
+        QCOMPARE(intro->cmdEXIT->pictureFile(), skin + "ID\\cancel.bmp");
+        QTest::mouseMove(intro->cmdEXIT, QPoint(3, 3));
+        QCOMPARE(intro->cmdEXIT->pictureFile(), skin + "ID\\cancel_move.bmp");
+        QTest::mouseMove(intro->cmdSTART, QPoint(3, 3));
+        QCOMPARE(intro->cmdSTART->pictureFile(), skin + "ID\\ok_move.bmp");
+        QCOMPARE(intro->cmdEXIT->pictureFile(), skin + "ID\\cancel.bmp");
+        QCOMPARE(intro->cmdRETurn->pictureFile(), skin + "FULLtest\\return.bmp");
+        // A label without a handler keeps the button highlighted...
+        QTest::mouseMove(intro->LAB11, QPoint(3, 3));
+        QCOMPARE(intro->cmdSTART->pictureFile(), skin + "ID\\ok_move.bmp");
+        // ...the reset label does not.
+        QTest::mouseMove(intro->LABEL1, QPoint(3, 3));
+        QCOMPARE(intro->cmdSTART->pictureFile(), skin + "ID\\ok.bmp");
+        // The pictures are real files of their own sizes.
+        QCOMPARE(intro->cmdSTART->size(), QSize(100, 20));
+        // An activation brings the "fulltest" pictures back.
+        intro->InitTestScreen();
+        QCOMPARE(intro->cmdSTART->pictureFile(), AppPath + "\\data\\jpg\\skin\\fulltest\\ok.bmp");
+    }
+
+    void resultSkinAndLabels() {
+        Run.QuestionPos = 1;
+        GradeRun();
+        frmFULLtestEND().show();
+        FrmFULLtestEND* end = frmFULLtestEND().get();
+        QCOMPARE(end->cmdEXIT->size(), QSize(212, 29)); // the design picture
+        QTest::mouseMove(end->cmdEXIT, QPoint(3, 3));
+        QCOMPARE(end->cmdEXIT->pictureFile(), SkinPath + "Testend\\return_move.bmp");
+        QTest::mouseMove(end->Label4, QPoint(1, 1));
+        QCOMPARE(end->cmdEXIT->pictureFile(), SkinPath + "Testend\\return_move.bmp");
+        QTest::mouseMove(end->LABEL3, QPoint(3, 3));
+        QCOMPARE(end->cmdEXIT->pictureFile(), SkinPath + "Testend\\return.bmp");
+    }
+
+    // The intro screen's own sounds play whatever the sound flag holds; the
+    // result screen's go through the sound routines, which need it.
+    void directSoundsIgnoreTheSoundFlag() {
+        SoundOn = false;
+        FullTST* q = startTest();
+        QCOMPARE(soundNames(), QStringList{"pick.wav"});
+        for (int i = 0; i < 3; ++i)
+            q->SubmitAnswer();
+        QVERIFY(frmFULLtestEND().isLoaded());
+        // No pick for the answers and no mark sound; only the picture
+        // viewer's own click as it closes.
+        QCOMPARE(soundNames().first(), QString("pick.wav"));
+        QVERIFY(soundNames().size() <= 2);
+        QVERIFY(!soundNames().contains("smeh.wav"));
+        QVERIFY(!soundNames().contains("applaud.wav"));
+        cleanup();
+        init();
+        SoundOn = false;
+        frmFullTest().show();
+        QTest::mouseClick(frmFullTest().get()->cmdEXIT, Qt::LeftButton);
+        QCOMPARE(soundNames(), QStringList{"oou.wav"});
+    }
+
+    void questionWithoutBank() {
+        QFile::rename(folder.appPath + "/data/jpg/n5.jpg", folder.appPath + "/data/jpg/n5.bak");
+        FullTST* q = startTest();
+        QFile::rename(folder.appPath + "/data/jpg/n5.bak", folder.appPath + "/data/jpg/n5.jpg");
+        QCOMPARE(QuestionCount(), qint16(1));
+        QCOMPARE(q->QESTION->text(), QString());
+        for (AnswerButton* b : q->OTVET)
+            QCOMPARE(b->text(), QString());
+        q->SubmitAnswer();
+        QCOMPARE(frmFULLtestEND().get()->Label4->text(), QString("неуд."));
+    }
+
+    void noLimitHidesTheCountdown() {
+        folder.writeTimeLimit("9");
+        FullTST* q = startTest();
+        QVERIFY(!q->lblTime->isVisible());
+        QVERIFY(!q->Метка1->isVisible());
+        for (int t = 0; t < 200; ++t)
+            q->Timer2_Timer();
+        QCOMPARE(Run.QuestionPos, qint16(1));
+        QCOMPARE(Run.ElapsedSeconds, qint16(200));
+    }
+};
+
+QTEST_MAIN(TestTestWindows)
+#include "tst_testwindows.moc"
