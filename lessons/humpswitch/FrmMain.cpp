@@ -1,8 +1,11 @@
 #include "lessons/humpswitch/FrmMain.h"
 
+#include "lessons/common/LessonCommands.h"
 #include "platform/QtVideoPlayer.h"
 #include "platform/Twips.h"
 #include "shell/core/Startup.h"
+
+#include <QPushButton>
 
 namespace humpswitch {
 
@@ -18,6 +21,11 @@ FrmMain::FrmMain() {
     mp1_->setTop(5040);
     mp1_->setWidth(1515);
     mp1_->setHeight(1920);
+    auto* start = new QPushButton(QStringLiteral("Начать тест"), this);
+    start->setObjectName(QStringLiteral("btnSTARTtest"));
+    start->setAccessibleName(start->text());
+    start->setGeometry(twips::rect(10320 + 1200, 3120, 1935, 495));
+    connect(start, &QPushButton::clicked, this, [this] { lessons::StartFinalTest(*this); });
 }
 
 void FrmMain::onLoad() {
