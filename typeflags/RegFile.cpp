@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QStringList>
+#include <algorithm>
 
 namespace regfile {
 
@@ -214,9 +215,8 @@ QByteArray write(const RegFile& file) {
 
 std::optional<QString> normalizeKeyPath(const QString& path) {
     QStringList parts = path.split(u'\\');
-    for (const QString& part : parts)
-        if (part.isEmpty())
-            return std::nullopt;
+    if (std::any_of(parts.begin(), parts.end(), [](const QString& p) { return p.isEmpty(); }))
+        return std::nullopt;
     for (const QString& root : rootKeys()) {
         if (parts[0].compare(root, Qt::CaseInsensitive) == 0) {
             parts[0] = root;

@@ -35,16 +35,17 @@ Registry::Registry() {
 }
 
 regfile::Key& Registry::key(const QString& path) {
+    // The keys above it first, as the registry has no key without its parent.
     const QStringList parts = path.split(u'\\');
-    regfile::Key* k = nullptr;
-    for (qsizetype n = 1; n <= parts.size(); ++n) {
-        const QStringList prefix = parts.first(n);
+    auto ensure = [this](const QStringList& prefix) -> regfile::Key& {
         auto [it, added] = keys_.try_emplace(folded(prefix));
         if (added)
             it->second.path = prefix.join(u'\\');
-        k = &it->second;
-    }
-    return *k;
+        return it->second;
+    };
+    for (qsizetype n = 1; n < parts.size(); ++n)
+        ensure(parts.first(n));
+    return ensure(parts);
 }
 
 void Registry::import(const regfile::RegFile& file) {

@@ -1,12 +1,14 @@
 #include "typeflags/RegFile.h"
 
-#include "support/TestData.h"
+#include "TypeFlagsTestData.h"
 
 #include <QTest>
 
 using namespace regfile;
 
 Q_DECLARE_METATYPE(regfile::RegFile)
+
+using namespace typeflagstest;
 
 namespace {
 
@@ -22,14 +24,6 @@ Value dword(const QString& name, quint32 n) {
 RegFile file(std::vector<Key> keys) {
     return RegFile{std::move(keys)};
 }
-
-const QByteArray ToolText = "REGEDIT4\r\n"
-                            "\r\n"
-                            "[HKEY_CLASSES_ROOT\\ZunFile]\r\n"
-                            "\"EditFlags\"=hex:00,00,01,00\r\n"
-                            "\r\n"
-                            "[HKEY_CLASSES_ROOT\\ZunFile\\Shell\\open]\r\n"
-                            "\"EditFlags\"=hex:01,00,00,00\r\n";
 
 const RegFile ToolKeys = file({
     {"HKEY_CLASSES_ROOT\\ZunFile", {bin("EditFlags", QByteArray("\x00\x00\x01\x00", 4))}},

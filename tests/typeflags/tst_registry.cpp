@@ -1,6 +1,6 @@
 #include "typeflags/Registry.h"
 
-#include "support/TestData.h"
+#include "TypeFlagsTestData.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,6 +8,8 @@
 
 using namespace regedit;
 using regfile::RegFile;
+
+using namespace typeflagstest;
 
 namespace {
 
@@ -23,17 +25,6 @@ QStringList paths(const RegFile& f) {
     for (const regfile::Key& k : f.keys)
         out << k.path;
     return out;
-}
-
-const QByteArray ToolText = "REGEDIT4\r\n\r\n"
-                            "[HKEY_CLASSES_ROOT\\ZunFile]\r\n"
-                            "\"EditFlags\"=hex:00,00,01,00\r\n\r\n"
-                            "[HKEY_CLASSES_ROOT\\ZunFile\\Shell\\open]\r\n"
-                            "\"EditFlags\"=hex:01,00,00,00\r\n";
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace

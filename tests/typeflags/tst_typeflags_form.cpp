@@ -1,6 +1,6 @@
 #include "typeflags/Reg.h"
 
-#include "support/TestData.h"
+#include "TypeFlagsTestData.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,15 +11,9 @@
 
 using namespace typeflags;
 
-namespace {
+using namespace typeflagstest;
 
-const QByteArray ToolText = "REGEDIT4\r\n"
-                            "\r\n"
-                            "[HKEY_CLASSES_ROOT\\ZunFile]\r\n"
-                            "\"EditFlags\"=hex:00,00,01,00\r\n"
-                            "\r\n"
-                            "[HKEY_CLASSES_ROOT\\ZunFile\\Shell\\open]\r\n"
-                            "\"EditFlags\"=hex:01,00,00,00\r\n";
+namespace {
 
 // Records each run and what "1.reg" held at that moment; can fail instead.
 struct RecordingEditor : RegistryEditor {
@@ -39,10 +33,14 @@ struct RecordingEditor : RegistryEditor {
     }
 };
 
-// A shell script at path that runs body; made executable.
-void script(const QString& path, const QByteArray& body) {
-    testdata::write(QFileInfo(path).path(), QFileInfo(path).fileName(), "#!/bin/sh\n" + body);
-    QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeUser);
+// The message of the JobError that f throws; null when it throws none.
+template <class F> QString errorOf(F f) {
+    try {
+        f();
+    } catch (const JobError& e) {
+        return e.message;
+    }
+    return QString();
 }
 
 } // namespace
@@ -102,12 +100,7 @@ private slots:
         editor.failWith = "no editor";
         TForm1 form(editor);
         QSignalSpy ended(&form, &TForm1::terminateRequested);
-        try {
-            form.FormCreate(&form);
-            QFAIL("no error reported");
-        } catch (const JobError& e) {
-            QCOMPARE(e.message, QString("no editor"));
-        }
+        QCOMPARE(errorOf([&] { form.FormCreate(&form); }), QString("no editor"));
         QCOMPARE(editor.calls.size(), size_t(1));
         QVERIFY(!QFile::exists("1.reg"));
         QCOMPARE(ended.count(), 0);
@@ -120,12 +113,7 @@ private slots:
         RecordingEditor editor;
         TForm1 form(editor);
         QSignalSpy ended(&form, &TForm1::terminateRequested);
-        try {
-            form.FormCreate(&form);
-            QFAIL("no error reported");
-        } catch (const JobError& e) {
-            QVERIFY(e.message.contains("1.reg"));
-        }
+        QVERIFY(errorOf([&] { form.FormCreate(&form); }).contains("1.reg"));
         QVERIFY(editor.calls.empty());
         QVERIFY(QFile::exists("1.reg/keep"));
         QCOMPARE(ended.count(), 0);
@@ -151,12 +139,8 @@ private slots:
         if (!body.isEmpty())
             script(program, body);
         ProcessRegistryEditor editor(program, timeoutMs);
-        try {
-            editor.run({"-s", "1.reg"}, ".");
-            QFAIL("no error reported");
-        } catch (const JobError& e) {
-            QVERIFY2(e.message.contains(reported), qPrintable(e.message));
-        }
+        const QString error = errorOf([&] { editor.run({"-s", "1.reg"}, "."); });
+        QVERIFY2(error.contains(reported), qPrintable(error));
     }
 };
 

@@ -1,7 +1,7 @@
 // Runs the built typeflags and registry editor in a folder of their own,
 // with a configuration folder of their own for the editor's registry.
 
-#include "support/TestData.h"
+#include "TypeFlagsTestData.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,15 +10,9 @@
 #include <QTest>
 #include <memory>
 
-namespace {
+using namespace typeflagstest;
 
-const QByteArray ToolText = "REGEDIT4\r\n"
-                            "\r\n"
-                            "[HKEY_CLASSES_ROOT\\ZunFile]\r\n"
-                            "\"EditFlags\"=hex:00,00,01,00\r\n"
-                            "\r\n"
-                            "[HKEY_CLASSES_ROOT\\ZunFile\\Shell\\open]\r\n"
-                            "\"EditFlags\"=hex:01,00,00,00\r\n";
+namespace {
 
 // What the editor exports for the class key after the import.
 const QByteArray Imported = "REGEDIT4\r\n"
@@ -34,16 +28,6 @@ const QByteArray Imported = "REGEDIT4\r\n"
 
 QString built(const QString& name) {
     return qEnvironmentVariable("LESSONS_BUILD_DIR") + "/bin/typeflags/" + name;
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void script(const QString& path, const QByteArray& body) {
-    testdata::write(QFileInfo(path).path(), QFileInfo(path).fileName(), "#!/bin/sh\n" + body);
-    QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeUser);
 }
 
 struct Run {
