@@ -5,8 +5,8 @@ source "$(dirname "$0")/scripts/common.sh"
 
 PROGRAM="${1:-humpswitch}"
 case "$PROGRAM" in
-  humpswitch) ;;
-  *) echo "unknown program: $PROGRAM (known: humpswitch)" >&2; exit 2 ;;
+  humpswitch|typeflags) ;;
+  *) echo "unknown program: $PROGRAM (known: humpswitch, typeflags)" >&2; exit 2 ;;
 esac
 
 ensure_packages "${PACKAGES[@]}"

@@ -23,13 +23,8 @@ public:
     void play(const QString& path, bool loop, QSemaphore* ended) {
         if (!effect_) {
             effect_ = new QSoundEffect(this);
-            connect(effect_, &QSoundEffect::playingChanged, this, [this] {
-                playing = effect_->isPlaying();
-                if (!playing && hadStarted_)
-                    releaseWaiter();
-                if (playing)
-                    hadStarted_ = true;
-            });
+            connect(effect_, &QSoundEffect::playingChanged, this,
+                    [this] { playing = effect_->isPlaying(); });
             connect(effect_, &QSoundEffect::statusChanged, this, [this] {
                 if (effect_->status() == QSoundEffect::Error)
                     releaseWaiter();
@@ -38,7 +33,6 @@ public:
         // A new sound stops the one still playing, a looping one included.
         effect_->stop();
         releaseWaiter();
-        hadStarted_ = false;
         waiter_ = ended;
         {
             QMutexLocker lock(&mutex);
@@ -73,7 +67,6 @@ private:
 
     QSoundEffect* effect_ = nullptr;
     QSemaphore* waiter_ = nullptr;
-    bool hadStarted_ = false;
 };
 
 QtSoundDevice::QtSoundDevice() : worker_(new SoundWorker) {
@@ -103,15 +96,16 @@ void QtSoundDevice::sndPlaySound(const QString& file, unsigned flags) {
             Qt::QueuedConnection);
         return;
     }
-    // Synchronous: hold this thread until the sound has ended.  Without an
-    // audio output the end is never reported; the file's length bounds the
-    // wait.
+    // Synchronous: hold this thread for the length of the sound.  The audio
+    // output reports the end when it has taken the last data, which can be
+    // well before the last sample is heard, so the file's own length decides;
+    // a file that cannot be played ends the wait at once.
     QSemaphore ended;
     QMetaObject::invokeMethod(
         worker_, [w = worker_, path, s = &ended] { w->play(path, false, s); },
         Qt::QueuedConnection);
     const double seconds = wavSeconds(path);
-    const int boundMs = seconds > 0 ? static_cast<int>(seconds * 1000.0) + 250 : 2000;
+    const int boundMs = seconds > 0 ? static_cast<int>(seconds * 1000.0) : 0;
     if (!ended.tryAcquire(1, boundMs)) {
         QMetaObject::invokeMethod(
             worker_, [w = worker_, s = &ended] { w->cancelWaiter(s); },

@@ -117,7 +117,7 @@ private slots:
         QElapsedTimer t;
         t.start();
         device.sndPlaySound(appPath + "\\data\\wav\\short.wav", snd::NoWait);
-        QVERIFY2(t.elapsed() >= 250, qPrintable(QString::number(t.elapsed())));
+        QVERIFY2(t.elapsed() >= 280, qPrintable(QString::number(t.elapsed())));
         QCOMPARE(device.started(), 1);
     }
 

@@ -1,0 +1,217 @@
+// Runs the built typeflags and registry editor in a folder of their own,
+// with a configuration folder of their own for the editor's registry.
+
+#include "TypeFlagsTestData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace typeflagstest;
+
+namespace {
+
+// What the editor exports for the class key after the import.
+const QByteArray Imported = "REGEDIT4\r\n"
+                            "\r\n"
+                            "[HKEY_CLASSES_ROOT\\ZunFile]\r\n"
+                            "\"EditFlags\"=hex:00,00,01,00\r\n"
+                            "\r\n"
+                            "[HKEY_CLASSES_ROOT\\ZunFile\\Shell]\r\n"
+                            "\r\n"
+                            "[HKEY_CLASSES_ROOT\\ZunFile\\Shell\\open]\r\n"
+                            "\"EditFlags\"=hex:01,00,00,00\r\n"
+                            "\r\n";
+
+QString built(const QString& name) {
+    return qEnvironmentVariable("LESSONS_BUILD_DIR") + "/bin/typeflags/" + name;
+}
+
+struct Run {
+    int code = -1;
+    QString err;
+};
+
+} // namespace
+
+class TestTypeFlagsRun : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> tmp_;
+    QString work_;   // the current folder of the programs
+    QString config_; // their XDG_CONFIG_HOME
+
+    Run run(const QString& program, const QStringList& args, const QByteArray& path = {}) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", config_);
+        if (!path.isNull())
+            env.insert("PATH", QString::fromLocal8Bit(path));
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(work_);
+        p.start(program, args);
+        if (!p.waitForFinished(60000))
+            return {};
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                QString::fromLocal8Bit(p.readAllStandardError())};
+    }
+
+    // What the editor exports for the key (null when it fails).
+    QByteArray exported(const QString& key) {
+        const QString out = tmp_->filePath("out.reg");
+        QFile::remove(out);
+        if (run(built("regedit"), {"-e", out, key}).code != 0)
+            return QByteArray();
+        return readAll(out);
+    }
+
+    // A copy of typeflags in a folder of its own, with the given script as
+    // the editor beside it (none for a null body).
+    QString programWith(const QByteArray& editorBody) {
+        const QString folder = tmp_->filePath("program");
+        QDir().mkpath(folder);
+        if (!QFile::copy(built("typeflags"), folder + "/typeflags"))
+            qFatal("cannot copy typeflags");
+        if (!editorBody.isNull())
+            script(folder + "/regedit", editorBody);
+        return folder + "/typeflags";
+    }
+
+    // An editor that notes its folder, its arguments and the file it got.
+    QByteArray recordingEditor() const {
+        const QByteArray seen = QFile::encodeName(tmp_->filePath("seen"));
+        return "printf '%s\\n' \"$PWD\" \"$@\" > '" + seen + "'\ncat \"$2\" > '" + seen +
+               ".file'\n";
+    }
+
+private slots:
+    void init() {
+        tmp_ = std::make_unique<QTemporaryDir>();
+        work_ = tmp_->filePath("work");
+        config_ = tmp_->filePath("config");
+        QVERIFY(QDir().mkpath(work_));
+    }
+    void cleanup() {
+        QFile::setPermissions(work_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        tmp_.reset();
+    }
+
+    void importsTheTwoFlags_data() {
+        QTest::addColumn<QByteArray>("existing"); // an older "1.reg", or null
+        QTest::addColumn<int>("runs");
+        QTest::newRow("once") << QByteArray() << 1;
+        QTest::newRow("over an older 1.reg")
+            << QByteArray("REGEDIT4\r\n" + QByteArray(5000, ';')) << 1;
+        QTest::newRow("twice") << QByteArray() << 2;
+    }
+    void importsTheTwoFlags() {
+        QFETCH(QByteArray, existing);
+        QFETCH(int, runs);
+        if (!existing.isNull())
+            testdata::write(work_, "1.reg", existing);
+        for (int i = 0; i < runs; ++i) {
+            const Run r = run(built("typeflags"), {});
+            QVERIFY2(r.code == 0, qPrintable(r.err));
+            QVERIFY(!QFile::exists(work_ + "/1.reg"));
+        }
+        QCOMPARE(exported("HKEY_CLASSES_ROOT\\ZunFile"), Imported);
+    }
+
+    void editorBesideTheProgramImportsFromTheCurrentFolder() {
+        const Run r = run(programWith(recordingEditor()), {});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(QString::fromLocal8Bit(readAll(tmp_->filePath("seen"))).split('\n'),
+                 QStringList({QDir(work_).canonicalPath(), "-s", "1.reg", ""}));
+        QCOMPARE(readAll(tmp_->filePath("seen.file")), ToolText);
+        QVERIFY(!QFile::exists(work_ + "/1.reg"));
+    }
+
+    void editorInTheCurrentFolderDoesNotRun() {
+        const QString marker = tmp_->filePath("planted ran");
+        script(work_ + "/regedit", "touch '" + QFile::encodeName(marker) + "'\n");
+        const Run r = run(built("typeflags"), {}, QFile::encodeName(work_) + ":" + qgetenv("PATH"));
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QVERIFY(!QFile::exists(marker));
+        QCOMPARE(exported("HKEY_CLASSES_ROOT\\ZunFile"), Imported);
+    }
+
+    void unwritableFolderStartsNothing_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("removed folder") << "removed";
+        QTest::newRow("1.reg is a folder") << "folder";
+        QTest::newRow("read-only folder") << "read-only";
+    }
+    void unwritableFolderStartsNothing() {
+        QFETCH(QString, how);
+        const QString program = programWith(recordingEditor());
+        Run r;
+        if (how == "removed") {
+            // The program starts inside the folder, which then goes away.
+            r = run("/bin/sh", {"-c", "d=$PWD; cd \"$d\" && rmdir \"$d\" && exec \"$0\"", program});
+        } else if (how == "folder") {
+            testdata::write(work_, "1.reg/kept", "x");
+            r = run(program, {});
+            QVERIFY(QFile::exists(work_ + "/1.reg/kept"));
+        } else {
+            QFile::setPermissions(work_, QFile::ReadOwner | QFile::ExeOwner);
+            if (QFile f(work_ + "/probe"); f.open(QIODevice::WriteOnly))
+                QSKIP("this user can write to read-only folders");
+            r = run(program, {});
+        }
+        QVERIFY(r.code != 0);
+        QVERIFY2(r.err.contains("1.reg"), qPrintable(r.err));
+        QVERIFY(!QFile::exists(tmp_->filePath("seen")));
+    }
+
+    void editorFailuresEndTheProgramWithAnError_data() {
+        QTest::addColumn<QByteArray>("editor"); // null: none beside the program
+        QTest::addColumn<QString>("reported");
+        QTest::newRow("no editor") << QByteArray() << "regedit";
+        QTest::newRow("editor fails")
+            << QByteArray("echo 'import refused' >&2\nexit 1\n") << "import refused";
+    }
+    void editorFailuresEndTheProgramWithAnError() {
+        QFETCH(QByteArray, editor);
+        QFETCH(QString, reported);
+        const Run r = run(programWith(editor), {});
+        QVERIFY(r.code > 0);
+        QVERIFY2(r.err.contains(reported), qPrintable(r.err));
+        QVERIFY(!QFile::exists(work_ + "/1.reg"));
+    }
+
+    void editorImportsAllOrNothing() {
+        testdata::write(work_, "good.reg", ToolText);
+        QCOMPARE(run(built("regedit"), {"-s", "good.reg"}).code, 0);
+        testdata::write(work_, "bad.reg",
+                        "REGEDIT4\r\n[HKEY_CLASSES_ROOT\\ZunFile]\r\n\"EditFlags\"=hex:ff\r\n"
+                        "[HKEY_CLASSES_ROOT\\Other]\r\n\"x\"=what\r\n");
+        const Run r = run(built("regedit"), {"-s", "bad.reg"});
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains("bad.reg") && r.err.contains("5"), qPrintable(r.err));
+        QCOMPARE(exported("HKEY_CLASSES_ROOT\\ZunFile"), Imported);
+        QVERIFY(exported("HKEY_CLASSES_ROOT\\Other").isNull());
+    }
+
+    void editorCommandLineErrors_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("code");
+        QTest::newRow("missing file") << QStringList({"-s", "none.reg"}) << 1;
+        QTest::newRow("missing key") << QStringList({"-e", "out.reg", "HKEY_USERS\\none"}) << 1;
+        QTest::newRow("no arguments") << QStringList() << 2;
+        QTest::newRow("unknown switch") << QStringList({"-x", "a.reg"}) << 2;
+    }
+    void editorCommandLineErrors() {
+        QFETCH(QStringList, args);
+        QFETCH(int, code);
+        const Run r = run(built("regedit"), args);
+        QCOMPARE(r.code, code);
+        QVERIFY(!r.err.isEmpty());
+        QVERIFY(!QFile::exists(work_ + "/out.reg"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTypeFlagsRun)
+#include "tst_typeflags_run.moc"
