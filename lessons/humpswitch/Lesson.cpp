@@ -12,9 +12,13 @@ LessonState CircuitState = StartState;
 
 namespace {
 
-QString dataFile(const char* literal) { return shell::AppPath + QLatin1String(literal); }
+QString dataFile(const char* literal) {
+    return shell::AppPath + QLatin1String(literal);
+}
 
-QString dataFile(const QString& literal) { return shell::AppPath + literal; }
+QString dataFile(const QString& literal) {
+    return shell::AppPath + literal;
+}
 
 } // namespace
 
@@ -26,7 +30,8 @@ QList<PictureLoad> SchemePictures(const LessonState& state) {
         const bool state1 = state.state(element.element) == 1;
         const int end = first + element.boxes;
         for (int b = first; b < end; ++b)
-            loads.append({b, dataFile(ContactLiteral(state1 ? Boxes[b].state1 : Boxes[b].stateNot1))});
+            loads.append(
+                {b, dataFile(ContactLiteral(state1 ? Boxes[b].state1 : Boxes[b].stateNot1))});
         for (int b = first; b < end; ++b) {
             const char* lit = state1 ? Boxes[b].highlighted1 : Boxes[b].highlightedNot1;
             if (state.boxHighlight(b) == 1 && lit != nullptr)
@@ -66,7 +71,9 @@ Lesson::~Lesson() {
     c_.CB2.Click = nullptr;
 }
 
-void Lesson::InitLessonState() { CircuitState = StartState; }
+void Lesson::InitLessonState() {
+    CircuitState = StartState;
+}
 
 void Lesson::RedrawScheme() {
     CheckClip(c_.MP1, SwitchState, VideoBig);
