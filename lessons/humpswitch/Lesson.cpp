@@ -5,6 +5,8 @@
 #include "platform/core/VideoPlayer.h"
 #include "shell/core/Startup.h"
 
+#include <algorithm>
+
 namespace humpswitch {
 
 Word SwitchState = InPlus;
@@ -24,7 +26,7 @@ QString dataFile(const QString& literal) {
 
 QList<PictureLoad> SchemePictures(const LessonState& state) {
     QList<PictureLoad> loads;
-    loads.reserve(2 * BoxCount);
+    loads.reserve(qsizetype(2) * BoxCount);
     int first = 0;
     for (const ElementRow& element : Elements) {
         const bool state1 = state.state(element.element) == 1;
@@ -60,8 +62,7 @@ void CheckClip(VideoPlayer& MP1, Word switchState, bool videoBig) {
 }
 
 Lesson::Lesson(const LessonControls& controls) : c_(controls) {
-    for (PictureTarget* box : c_.boxes)
-        Q_ASSERT(box != nullptr);
+    Q_ASSERT(std::find(c_.boxes.begin(), c_.boxes.end(), nullptr) == c_.boxes.end());
     c_.CB1.Click = [this] { SelectMode(); };
     c_.CB2.Click = [this] { RunSelectedStep(); };
 }

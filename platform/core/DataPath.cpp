@@ -57,7 +57,7 @@ FolderCache& folderCache() {
 
 // The file `name` in the real folder `folder`, or empty when there is none.
 QString fileIn(const QString& folder, const QString& name) {
-    const QString exact = join(folder, name);
+    QString exact = join(folder, name);
     if (QFileInfo::exists(exact))
         return exact;
     const QString entry = matchEntry(folder, name);
@@ -84,7 +84,7 @@ QString resolve(const QString& literal) {
     if (cacheable) {
         const QString folder = folderCache().find(folderKey);
         if (!folder.isEmpty()) {
-            const QString file = fileIn(folder, name);
+            QString file = fileIn(folder, name);
             if (!file.isEmpty())
                 return file;
         }

@@ -12,6 +12,7 @@
 #include "platform/core/DataPath.h"
 #include "shell/core/Startup.h"
 
+#include "UniformState.h"
 #include "support/Fakes.h"
 
 #include <QImage>
@@ -68,16 +69,6 @@ struct Scheme {
     }
 };
 
-LessonState uniform(Word state, Word highlight) {
-    LessonState s;
-    for (int e = 0; e < ElementCount; ++e) {
-        s.setState(Element(e), state);
-        for (int n = 1; n <= Elements[e].boxes; ++n)
-            s.setHighlight(Element(e), n, highlight);
-    }
-    return s;
-}
-
 } // namespace
 
 class BenchHumpswitchRedraw : public QObject {
@@ -108,7 +99,7 @@ class BenchHumpswitchRedraw : public QObject {
 
     static LessonState stateOf(int mode, int step, int state, int highlight) {
         return mode > 0 ? StepSnapshots[stepIndex(mode, step)].snapshot
-                        : uniform(Word(state), Word(highlight));
+                        : uniformState(Word(state), Word(highlight));
     }
 
 private slots:

@@ -3,6 +3,7 @@
 #include "lessons/humpswitch/Lesson.h"
 #include "shell/core/Startup.h"
 
+#include "UniformState.h"
 #include "support/Fakes.h"
 
 #include <QTest>
@@ -165,16 +166,6 @@ struct Rig {
     }
 };
 
-LessonState uniform(Word state, Word highlight) {
-    LessonState s;
-    for (int e = 0; e < ElementCount; ++e) {
-        s.setState(Element(e), state);
-        for (int n = 1; n <= Elements[e].boxes; ++n)
-            s.setHighlight(Element(e), n, highlight);
-    }
-    return s;
-}
-
 QStringList describe(const QList<PictureLoad>& loads) {
     QStringList out;
     for (const PictureLoad& l : loads)
@@ -209,11 +200,11 @@ private slots:
         QFETCH(int, state);
         QFETCH(int, highlight);
         QFETCH(int, loads);
-        QCOMPARE(SchemePictures(uniform(Word(state), Word(highlight))).size(), loads);
+        QCOMPARE(SchemePictures(uniformState(Word(state), Word(highlight))).size(), loads);
     }
 
     void loadsGoElementByElementBaseFirst() {
-        const QStringList loads = describe(SchemePictures(uniform(1, 1)));
+        const QStringList loads = describe(SchemePictures(uniformState(1, 1)));
         QCOMPARE(loads.mid(0, 9),
                  QStringList({"ПК1=\\Data\\JPG\\kont\\22.bmp", "ПК2=\\Data\\JPG\\kont\\27.bmp",
                               "ПК3=\\Data\\JPG\\kont\\15.bmp", "ПК4=\\Data\\JPG\\kont\\22.bmp",
@@ -223,7 +214,7 @@ private slots:
         QCOMPARE(loads.mid(62), QStringList({"HANDL1=\\Data\\JPG\\kont\\19.bmp",
                                              "HANDL1=\\Data\\JPG\\kont\\19-1.bmp",
                                              "ТДК1=\\Data\\JPG\\kont\\6.bmp"}));
-        const QStringList notOne = describe(SchemePictures(uniform(2, 1)));
+        const QStringList notOne = describe(SchemePictures(uniformState(2, 1)));
         QCOMPARE(notOne.mid(0, 2),
                  QStringList({"ПК1=\\Data\\JPG\\kont\\21.bmp", "ПК2=\\Data\\JPG\\kont\\27-3.bmp"}));
         QCOMPARE(notOne.mid(50),
@@ -232,9 +223,9 @@ private slots:
     }
 
     void anyStateOtherThanOneDrawsLikeTwo() {
-        QCOMPARE(SchemePictures(uniform(3, 1)), SchemePictures(uniform(2, 1)));
-        QCOMPARE(SchemePictures(uniform(-1, 2)), SchemePictures(uniform(2, 2)));
-        QCOMPARE(SchemePictures(uniform(1, 7)), SchemePictures(uniform(1, 2)));
+        QCOMPARE(SchemePictures(uniformState(3, 1)), SchemePictures(uniformState(2, 1)));
+        QCOMPARE(SchemePictures(uniformState(-1, 2)), SchemePictures(uniformState(2, 2)));
+        QCOMPARE(SchemePictures(uniformState(1, 7)), SchemePictures(uniformState(1, 2)));
     }
 
     void boxesShowTheirLastPicture_data() {
@@ -251,7 +242,7 @@ private slots:
         QFETCH(QString, tdkPicture);
         QFETCH(QString, handlePicture);
         Rig rig;
-        CircuitState = uniform(1, 1);
+        CircuitState = uniformState(1, 1);
         CircuitState.setState(TDK, Word(tdk));
         CircuitState.setState(Handl, Word(handle));
         rig.lesson->RedrawScheme();
@@ -312,7 +303,7 @@ private slots:
 
     void stepRunsItsFiveActionsInOrder() {
         Rig rig;
-        CircuitState = uniform(2, 2);
+        CircuitState = uniformState(2, 2);
         rig.lesson->ModeStep(1, 5);
         QCOMPARE(CircuitState, StepSnapshots[stepIndex(1, 5)].snapshot);
         QCOMPARE(rig.summary(),

@@ -152,13 +152,13 @@ private slots:
                  QStringList({"Перевод из + в -", "Перевод из - в +", "Автовозврат стрелки ",
                               "Пробой тиристора ПТ", "Обрыв предохранителя в цепи датчика",
                               "Работа при отсутствии питания или занятости секции"}));
-        QList<int> counts;
+        QList<qsizetype> counts;
         QStringList titles = ModeTitles();
         for (int m = 1; m <= ModeCount; ++m) {
             counts << StepTitles(m).size();
             titles += StepTitles(m);
         }
-        QCOMPARE(counts, QList<int>({10, 10, 12, 6, 2, 1}));
+        QCOMPARE(counts, QList<qsizetype>({10, 10, 12, 6, 2, 1}));
         // Exactly three titles end in a blank, and they keep it.
         QStringList blankEnded;
         for (const QString& t : titles)
