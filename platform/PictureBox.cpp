@@ -41,7 +41,7 @@ void PictureBox::apply() {
         return;
     }
     setPixmap(picture_);
-    if (!stretch_)
+    if (!stretch_ && autoSize_)
         resize(picture_.size());
 }
 

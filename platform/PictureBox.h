@@ -7,7 +7,9 @@
 
 // A borderless picture box.  Loading a picture sizes the box to it and
 // keeps the box's top-left corner (unless stretching is switched on, then
-// the picture fills the box as it is).  The box remembers the literal of
+// the picture fills the box as it is, or auto-sizing is switched off, then
+// the box keeps its size and shows the picture from its top-left corner,
+// cut off where it is larger).  The box remembers the literal of
 // the file it shows, so tests can read what is on screen.  A file that
 // cannot be read leaves the box empty, at its size.
 class PictureBox : public QLabel, public PictureTarget {
@@ -23,6 +25,8 @@ public:
 
     void setStretch(bool on);
     bool stretch() const { return stretch_; }
+    void setAutoSize(bool on) { autoSize_ = on; }
+    bool autoSize() const { return autoSize_; }
 
     // The picture's natural size in pixels (empty when nothing loaded).
     QSize naturalSize() const { return picture_.size(); }
@@ -46,6 +50,7 @@ private:
     QString file_;
     QPixmap picture_;
     bool stretch_ = false;
+    bool autoSize_ = true;
     bool pressedInside_ = false;
 };
 

@@ -24,6 +24,7 @@ QtVideoPlayer::~QtVideoPlayer() {
 }
 
 void QtVideoPlayer::setClipFile(const QString& file) {
+    playPending_ = false;
     clip_ = file;
     frame_ = QImage();
     if (file.isEmpty()) {
@@ -44,11 +45,27 @@ void QtVideoPlayer::setClipPosition(double seconds) {
 }
 
 void QtVideoPlayer::PlayClip() {
-    if (!clip_.isEmpty())
-        player_->play();
+    if (clip_.isEmpty() || playPending_)
+        return;
+    // The decoder starts its video output through this thread's event loop.
+    // Started and then stopped or unloaded again within the same handler
+    // (the lessons load, play and stop a clip in one go to show its first
+    // frame), it would hold both threads for a second; so the play starts
+    // when the handler has returned, unless a stop or a new clip came first.
+    playPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!playPending_)
+                return;
+            playPending_ = false;
+            player_->play();
+        },
+        Qt::QueuedConnection);
 }
 
 void QtVideoPlayer::StopClip() {
+    playPending_ = false;
     if (player_->playbackState() == QMediaPlayer::PlayingState)
         player_->pause();
 }
@@ -58,7 +75,7 @@ void QtVideoPlayer::HaltClip() {
 }
 
 bool QtVideoPlayer::isPlaying() const {
-    return player_->playbackState() == QMediaPlayer::PlayingState;
+    return playPending_ || player_->playbackState() == QMediaPlayer::PlayingState;
 }
 
 void QtVideoPlayer::setLeft(double tw) {

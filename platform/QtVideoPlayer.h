@@ -48,6 +48,7 @@ public:
 
     // For tests and diagnostics.
     QMediaPlayer* mediaPlayer() const { return player_; }
+    // Playing, or about to play when the current handler returns.
     bool isPlaying() const;
     QImage lastFrame() const { return frame_; }
     int framesShown() const { return frames_; }
@@ -65,6 +66,7 @@ private:
     QString clip_;
     QImage frame_;
     int frames_ = 0;
+    bool playPending_ = false;
     int mode1032_ = 0;
     bool flag1025_ = true;
     bool flag23_ = true;

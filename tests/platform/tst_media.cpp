@@ -81,6 +81,29 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(player.mediaPlayer()->position(), qint64(0), 5000);
     }
 
+    // A clip played and stopped again in one handler (to show its first
+    // frame) never starts; a play on its own starts when the handler returns.
+    void playAndStopInOneHandler() {
+        QtVideoPlayer player;
+        player.resize(160, 120);
+        player.setClipFile(appPath + "\\data\\avi\\plus to minus.avi");
+        player.PlayClip();
+        QVERIFY(player.isPlaying());
+        player.StopClip();
+        QVERIFY(!player.isPlaying());
+        QTest::qWait(200);
+        QCOMPARE(player.mediaPlayer()->playbackState(), QMediaPlayer::StoppedState);
+
+        player.PlayClip();
+        player.setClipFile(appPath + "\\data\\avi\\plus to minus.avi");
+        QTest::qWait(200);
+        QCOMPARE(player.mediaPlayer()->playbackState(), QMediaPlayer::StoppedState);
+
+        player.PlayClip();
+        QCOMPARE(player.mediaPlayer()->playbackState(), QMediaPlayer::StoppedState);
+        QTRY_COMPARE(player.mediaPlayer()->playbackState(), QMediaPlayer::PlayingState);
+    }
+
     void doubleClickRaisesEnlargeEvent() {
         QtVideoPlayer player;
         player.resize(100, 100);
