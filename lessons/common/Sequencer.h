@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QtGlobal>
+#include <functional>
+#include <span>
+
+class QTimer;
+
+namespace lessons {
+
+// One row of a timed sequence (a slow-motion throw, a throw sequencer, a
+// demo chain): the stage that the tick shows, named by the lesson's own two
+// numbers (mode and step, or chain and stage; chain NoStage: the tick shows
+// nothing), the interval until the next tick, and whether the sequence ends
+// with this tick.
+struct SequenceTick {
+    int chain;
+    int step;
+    int intervalMs; // KeepInterval: the timer keeps its interval
+    bool ends = false;
+};
+
+inline constexpr int NoStage = 0;
+inline constexpr int KeepInterval = -1;
+
+// Runs a table of ticks on one window timer, one row per tick, counted by
+// the window's tick counter StepNo (which the sequences of one window
+// share).  A tick with StepNo n (1 to the table's length) shows row n's
+// stage, gives the timer row n's interval and adds 1 to StepNo; after the
+// last row it runs the lesson's end actions.  A tick with any other StepNo
+// does nothing.  The lesson's start operation calls start() among its own
+// steps, in its own order.
+class Sequencer {
+public:
+    struct Actions {
+        std::function<void(int chain, int step)> runStage;
+        // After the row that ends the sequence: the lesson's end actions
+        // (switch the timer off, the new switch position, unlock, ...).
+        std::function<void()> end;
+    };
+
+    Sequencer(QTimer& timer, qint16& stepNo, std::span<const SequenceTick> ticks, Actions actions);
+
+    // StepNo := 1; the timer's interval := firstIntervalMs, and the timer
+    // enabled (a running timer starts its wait afresh).
+    void start(int firstIntervalMs = 1000);
+
+    // The timer's tick handler; tests call it directly.
+    void tick();
+
+    QTimer& timer() const { return timer_; }
+
+private:
+    QTimer& timer_;
+    qint16& stepNo_;
+    std::span<const SequenceTick> ticks_;
+    Actions actions_;
+};
+
+} // namespace lessons
