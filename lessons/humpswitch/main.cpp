@@ -6,8 +6,5 @@ int main(int argc, char** argv) {
     profile.name = QStringLiteral("humpswitch");
     profile.introText = QStringLiteral("Тест содержит вопросы по элементам схемы управления горочной "
                                        "стрелкой, по ее работе в различных режимах.");
-    return runLessonProgram(argc, argv, profile, [] {
-        humpswitch::frmMain().show();
-        humpswitch::frmMain()->move(0, 0);
-    });
+    return runLessonProgram(argc, argv, profile, [] { humpswitch::frmMain().show(); });
 }

@@ -1,0 +1,729 @@
+// humpswitch's lesson window on real widgets: the first activation, the
+// panels and the video zoom, the slow-motion throw driven tick by tick, the
+// switch handle, the close confirmation, the final test taken from the
+// window, the photo window and the about box.
+#include "lessons/common/ClickableLabel.h"
+#include "lessons/common/FrmZUN.h"
+#include "lessons/humpswitch/FrmMain.h"
+#include "lessons/humpswitch/FrmSGPic.h"
+#include "platform/PictureBox.h"
+#include "platform/QtPagePane.h"
+#include "platform/QtVideoPlayer.h"
+#include "platform/Twips.h"
+#include "platform/YesNoBox.h"
+#include "platform/core/ProgramEnd.h"
+#include "shell/PageWindows.h"
+#include "shell/QuestionScreen.h"
+#include "shell/ResultScreen.h"
+#include "shell/TestIntro.h"
+#include "shell/TestWindows.h"
+#include "shell/core/Profile.h"
+#include "shell/core/Startup.h"
+#include "shell/core/TestRun.h"
+
+#include "shell/TestFolder.h"
+#include "support/Fakes.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+
+using namespace humpswitch;
+
+namespace {
+
+void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString lit(const char* literal) {
+    return shell::AppPath + QString::fromUtf8(literal);
+}
+
+QString plusClip() {
+    return lit("\\data\\avi\\plus to minus.avi");
+}
+QString minusClip() {
+    return lit("\\data\\avi\\minus to plus.avi");
+}
+
+const LessonState& snapshot(int mode, int step) {
+    return StepSnapshots[stepIndex(mode, step)].snapshot;
+}
+
+// Records the order in which controls are disabled and enabled.
+struct EnabledJournal : QObject {
+    QStringList log;
+    explicit EnabledJournal(std::initializer_list<QWidget*> widgets) {
+        for (QWidget* w : widgets)
+            w->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::EnabledChange)
+            log << o->objectName() + (static_cast<QWidget*>(o)->isEnabled() ? "+" : "-");
+        return false;
+    }
+};
+
+QStringList withSign(const QStringList& names, const char* sign) {
+    QStringList out;
+    for (const QString& n : names)
+        out << n + QLatin1String(sign);
+    return out;
+}
+
+// The student's pick of an item in a drop-down list.
+void pick(QComboBox* cb, int index) {
+    cb->showPopup();
+    QAbstractItemView* view = cb->view();
+    QVERIFY(QTest::qWaitFor([view] { return view->isVisible(); }));
+    const QRect r = view->visualRect(view->model()->index(index, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+    QVERIFY(QTest::qWaitFor([view] { return !view->isVisible(); }));
+}
+
+// The player's place in twips: Left, Top, Width x Height.
+QString place(const VideoPlayer& mp) {
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(mp.Left())
+        .arg(mp.Top())
+        .arg(mp.Width())
+        .arg(mp.Height());
+}
+
+const QStringList LockOrder{"SG_PIC", "btnINplus", "btnINminus", "CB1", "CB2"};
+
+} // namespace
+
+class TestHumpswitchWindow : public QObject {
+    Q_OBJECT
+    TestFolder folder;
+    InstalledSound<RecordingSoundDevice> sound;
+    QStringList asked; // the prompts of the Yes/No box
+    bool answerYes = false;
+    int ends = 0;
+    QString clipAtEnd; // what the player held when the program was ended
+
+    FrmMain* w() { return frmMain().loaded(); }
+
+    // Shows the lesson window as Main does and waits for its first
+    // activation to end.
+    FrmMain* open() {
+        frmMain().show();
+        FrmMain* m = frmMain().get();
+        if (!QTest::qWaitFor([m] { return m->Activated; }))
+            return nullptr;
+        return m;
+    }
+
+    // Throws away the lesson window (the close confirmation answered Yes,
+    // the end of the program stood in for).
+    void closeLesson() {
+        const bool yes = answerYes;
+        answerYes = true;
+        frmMain().unload();
+        answerYes = yes;
+        flushDeletes();
+    }
+
+    QStringList soundNames() const {
+        QStringList out;
+        for (const auto& c : sound.device.calls)
+            out << c.file.section('\\', -1);
+        return out;
+    }
+
+    void writePhoto(const char* relative, int w, int h) { folder.picture(relative, w, h); }
+
+private slots:
+    void initTestCase() {
+        shell::ProgramProfile p;
+        p.name = "humpswitch";
+        shell::setProfile(p);
+        shell::Main(folder.appPath, {});
+        folder.picture("data/jpg/shem/all.bmp", 689, 700);
+        folder.picture("data/jpg/shem/1/1.bmp", 689, 700);
+        // Two photos of different sizes (saved as BMP under their JPEG names:
+        // pictures are read by their content).
+        writePhoto("data/jpg/sg/_1.jpg", 320, 400);
+        writePhoto("data/jpg/sg/_2.jpg", 500, 300);
+        QDir().mkpath(folder.appPath + "/data/avi");
+        for (const char* clip : {"plus to minus.avi", "minus to plus.avi"}) {
+            QProcess p;
+            p.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
+                               "testsrc=size=160x120:rate=10:duration=2", "-c:v", "mjpeg",
+                               folder.appPath + "/data/avi/" + clip});
+            QVERIFY(p.waitForFinished(60000));
+            QCOMPARE(p.exitCode(), 0);
+        }
+        yesnobox::setAnswerer([this](const QString& prompt, const QString& title) {
+            asked << title + ": " + prompt;
+            return answerYes;
+        });
+        programend::setEnder([this] {
+            ++ends;
+            clipAtEnd = frmMain().loaded() ? frmMain().loaded()->MP1().ClipFile() : "no window";
+        });
+    }
+
+    void cleanupTestCase() {
+        closeLesson();
+        yesnobox::setAnswerer({});
+        programend::setEnder({});
+    }
+
+    void init() {
+        shell::ResetTestEngine();
+        asked.clear();
+        answerYes = false;
+        ends = 0;
+        sound.device.calls.clear();
+    }
+
+    void cleanup() {
+        for (FormSlotBase* s : std::initializer_list<FormSlotBase*>{
+                 &shell::frmFULLtestEND(), &shell::picView(), &shell::frmPAUSE(), &shell::fullTST(),
+                 &shell::frmFullTest(), &shell::frmPlan(), &shell::frmHelp(), &frmSG_pic(),
+                 &lessons::frmZUN()})
+            s->unload();
+        closeLesson();
+    }
+
+    // The end of the first activation: step 1.1 of mode 1, the clip of the
+    // throw to minus loaded and stopped at its normal place, the analysis
+    // panel shown, the plan window in front.
+    void firstActivation() {
+        FrmMain* m = open();
+        QVERIFY(m);
+        QVERIFY(shell::SoundOn);
+        QCOMPARE(m->pos(), QPoint(0, 0));
+        QCOMPARE(m->size(), twips::size(15195, 10455));
+
+        QCOMPARE(m->CB1->count(), 6);
+        QCOMPARE(m->CB1->currentText(), QString("Перевод из + в -"));
+        QCOMPARE(m->CB2->count(), 10);
+        QCOMPARE(m->CB2->currentIndex(), 0);
+        QCOMPARE(m->CB2->currentText(), QString("Исходное состояние стрелка в +"));
+        QCOMPARE(SwitchState, Word(InPlus));
+        QVERIFY(CircuitState == snapshot(1, 1));
+
+        QCOMPARE(m->All_pic->pictureFile(), lit("\\data\\jpg\\shem\\1\\1.bmp"));
+        QString expected[BoxCount];
+        QCOMPARE(m->All_pic->size(), twips::size(10335, 10500)); // the schematic keeps its size
+        QCOMPARE(m->WB1->CurrentPage(), lit("\\data\\htm\\1\\1.htm"));
+        QCOMPARE(m->WB_analiz->CurrentPage(), lit("\\data\\htm\\analiz.htm"));
+        // Every element picture is that of step 1.1.
+        for (const PictureLoad& load : SchemePictures(snapshot(1, 1)))
+            expected[load.box] = load.file;
+        for (int b = 0; b < BoxCount; ++b)
+            QCOMPARE(m->boxes[std::size_t(b)]->pictureFile(), expected[b]);
+        QCOMPARE(m->HANDL1->pictureFile(), lit("\\Data\\JPG\\kont\\19.bmp"));
+
+        QCOMPARE(m->MP1().ClipFile(), plusClip());
+        QVERIFY(!m->player->isPlaying());
+        QCOMPARE(place(m->MP1()), QString("10440,5040 2000x3000"));
+        QCOMPARE(m->Frame1->pos(), twips::point(10320, 0));
+        QCOMPARE(m->Frame2->pos(), twips::point(-5015, 0));
+        QVERIFY(m->BTN_umensh->isEnabled());
+        QVERIFY(m->BTN_uvelich->isEnabled());
+        QVERIFY(!m->Timer3->isActive());
+        QVERIFY(!m->Timer4->isActive());
+
+        QVERIFY(shell::frmPlan().isLoaded());
+        QVERIFY(shell::frmPlan().get()->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), shell::frmPlan().get());
+
+        // Closing the plan window activates the lesson window again; that
+        // repeats nothing.
+        const int pagesBefore = m->CB2->count();
+        QTest::mouseClick(shell::frmPlan().get()->btnExit(), Qt::LeftButton);
+        m->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), m);
+        QVERIFY(!shell::frmPlan().isLoaded());
+        QCOMPARE(m->CB2->count(), pagesBefore);
+    }
+
+    void everyControlHasItsNames() {
+        FrmMain* m = open();
+        QVERIFY(m);
+        QStringList unnamed;
+        QSet<QString> names;
+        for (QWidget* c : m->findChildren<QWidget*>()) {
+            // The inner parts of lists, panes and the player are Qt's own.
+            bool inner = false;
+            for (QWidget* p = c->parentWidget(); p && p != m; p = p->parentWidget())
+                inner =
+                    inner || qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractScrollArea*>(p);
+            if (inner || c->objectName().startsWith("qt_"))
+                continue;
+            if (c->objectName().isEmpty() || c->accessibleName().isEmpty())
+                unnamed << QString(c->metaObject()->className()) + " " + c->objectName();
+            names << c->objectName();
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+        for (const BoxRow& b : Boxes) {
+            auto* box = m->All_pic->findChild<PictureBox*>(QString::fromUtf8(b.box));
+            QVERIFY(box);
+            QCOMPARE(box->pos(), twips::point(b.left, b.top));
+        }
+        for (const char* n :
+             {"All_pic",   "SG_PIC",     "Frame1", "WB_analiz",    "CB1",        "CB2",
+              "btnINplus", "btnINminus", "Frame2", "btnSTARTtest", "btnPLAN",    "btnOBUCHEN",
+              "btnTEST",   "btnHELP",    "about",  "btnExit",      "BTN_umensh", "BTN_uvelich",
+              "MP1",       "WB1",        "HANDL1"})
+            QVERIFY2(names.contains(n), n);
+        QCOMPARE(m->findChild<QTimer*>("Timer3"), m->Timer3);
+        QCOMPARE(m->findChild<QTimer*>("Timer4"), m->Timer4);
+        // The two labels that open the photo window.
+        QCOMPARE(m->SG_PIC->text(), QString("СГ-76М"));
+        QCOMPARE(m->SG_PIC->toolTip(), QString("Нажми, увидишь фото блока СГ-76М"));
+        QCOMPARE(m->lblML->text(), QString("МЛ"));
+        QCOMPARE(m->lblML->pos(), twips::point(720, 0));
+        const QList<QLabel*> labels = m->findChildren<QLabel*>();
+        QCOMPARE(std::count_if(labels.begin(), labels.end(),
+                               [](QLabel* l) { return l->text() == "ЗМТ"; }),
+                 2);
+    }
+
+    // "Пройти тест" parks the analysis panel and changes nothing else;
+    // "Изучение работы схемы" brings it back with the study page, the clip of
+    // the switch position reloaded, and the video at its normal place.
+    void panels() {
+        FrmMain* m = open();
+        QVERIFY(m);
+        QTest::mouseClick(m->BTN_uvelich, Qt::LeftButton);
+        QTest::mouseClick(m->btnTEST, Qt::LeftButton);
+        QCOMPARE(m->Frame1->pos(), twips::point(-5015, 0));
+        QCOMPARE(m->Frame2->pos(), twips::point(10320, 0));
+        QCOMPARE(m->WB1->CurrentPage(), lit("\\data\\htm\\1\\1.htm"));
+        QCOMPARE(m->MP1().ClipFile(), plusClip());
+        QCOMPARE(place(m->MP1()), QString("1,1 6000x9000"));
+
+        SwitchState = InMinus;
+        QTest::mouseClick(m->btnOBUCHEN, Qt::LeftButton);
+        QCOMPARE(m->Frame1->pos(), twips::point(10320, 0));
+        QCOMPARE(m->Frame2->pos(), twips::point(-5015, 0));
+        QCOMPARE(m->WB1->CurrentPage(), lit("\\data\\htm\\1.htm"));
+        QCOMPARE(m->MP1().ClipFile(), minusClip());
+        QCOMPARE(place(m->MP1()), QString("10440,5040 2000x3000"));
+        QVERIFY(m->BTN_uvelich->isEnabled());
+        QVERIFY(!m->BTN_umensh->isEnabled());
+        QVERIFY(!m->VideoBig());
+        // The schematic stays at its step.
+        QVERIFY(CircuitState == snapshot(1, 1));
+    }
+
+    // "-" before "+" only puts the player at its place; "+" triples what the
+    // player has at that moment and is then disabled; "-" brings it back.
+    void zoomButtons() {
+        FrmMain* m = open();
+        QVERIFY(m);
+        VideoPlayer& mp = m->MP1();
+        mp.setLeft(200);
+        QTest::mouseClick(m->BTN_umensh, Qt::LeftButton);
+        QCOMPARE(place(mp), QString("10440,5040 2000x3000"));
+        QVERIFY(!m->BTN_umensh->isEnabled());
+        QTest::mouseClick(m->BTN_uvelich, Qt::LeftButton);
+        QCOMPARE(place(mp), QString("1,1 6000x9000"));
+        QVERIFY(m->VideoBig());
+        QVERIFY(!m->BTN_uvelich->isEnabled());
+        QVERIFY(m->BTN_umensh->isEnabled());
+        QCOMPARE(m->focusWidget(), m->CB2);
+        // A redraw with the other clip places it big as well.
+        SwitchState = InMinus;
+        m->lesson().RedrawScheme();
+        QCOMPARE(mp.ClipFile(), minusClip());
+        QCOMPARE(place(mp), QString("1,1 6000x9000"));
+        QTest::mouseClick(m->BTN_umensh, Qt::LeftButton);
+        QCOMPARE(place(mp), QString("10440,5040 2000x3000"));
+        QVERIFY(!m->VideoBig());
+
+        // The player event, then "+": the enlarged size tripled again.
+        QTest::mouseDClick(m->player, Qt::LeftButton);
+        QCOMPARE(place(mp), QString("440,5000 6000x9000"));
+        QVERIFY(m->BTN_uvelich->isEnabled());
+        QTest::mouseClick(m->BTN_uvelich, Qt::LeftButton);
+        QCOMPARE(place(mp), QString("1,1 18000x27000"));
+    }
+
+    // The player event moves and triples the player, but stops growing at
+    // the window's client area (it used to grow until the numbers broke).
+    void playerEventGrowthIsBounded() {
+        FrmMain* m = open();
+        QVERIFY(m);
+        VideoPlayer& mp = m->MP1();
+        QTest::mouseDClick(m->player, Qt::LeftButton);
+        QCOMPARE(place(mp), QString("440,5000 6000x9000"));
+        QVERIFY(!m->VideoBig());
+        QVERIFY(m->BTN_uvelich->isEnabled());
+        for (const char* expected : {"-9560,5000 6970x10455", "-19560,5000 6970x10455"}) {
+            mp.PlayerEnlargeEvent(1, 0, 100, 100);
+            QCOMPARE(place(mp), QString(expected));
+        }
+        for (int i = 0; i < 60; ++i)
+            mp.PlayerEnlargeEvent(1, 0, 100, 100);
+        QCOMPARE(mp.Height(), 10455.0);
+        QCOMPARE(m->player->height(), twips::toPx(10455));
+    }
+
+    // A resize empties the player; it stays where it is, and the next redraw
+    // loads the clip again.
+    void resizeUnloadsTheClip() {
+        FrmMain* m = open();
+        QVERIFY(m);
+        QResizeEvent e(m->size(), m->size());
+        QApplication::sendEvent(m, &e);
+        QCOMPARE(m->MP1().ClipFile(), QString());
+        QCOMPARE(place(m->MP1()), QString("10440,5040 2000x3000"));
+        m->lesson().RedrawScheme();
+        QCOMPARE(m->MP1().ClipFile(), plusClip());
+    }
+
+    // A throw to minus from the start state, tick by tick: steps 1.1 to 1.10,
+    // the lesson controls locked meanwhile, SwitchState 2 at the end, the
+    // lists unchanged.
+    void throwToMinusTickByTick() {
+        FrmMain* m = open();
+        QVERIFY(m);
+        pick(m->CB1, 3); // mode 4, so that the lists are not on the throw's own steps
+        QCOMPARE(m->CB1->currentIndex(), 3);
+        QCOMPARE(m->CB2->currentText(), QString("Нагрев ТЭ"));
+        QVERIFY(CircuitState == snapshot(4, 1));
+        SwitchState = InPlus;
+        EnabledJournal journal{m->SG_PIC, m->btnINplus, m->btnINminus, m->CB1, m->CB2};
+
+        QTest::mouseClick(m->btnINminus, Qt::LeftButton);
+        QCOMPARE(journal.log, withSign(LockOrder, "-"));
+        QCOMPARE(m->StepNo, qint16(1));
+        QVERIFY(m->Timer4->isActive());
+        QCOMPARE(m->Timer4->interval(), 1000);
+        QVERIFY(!m->Timer3->isActive());
+        // Outside the group everything stays usable.
+        for (QWidget* c : std::initializer_list<QWidget*>{
+                 m->HANDL1, m->lblML, m->btnOBUCHEN, m->btnTEST, m->BTN_uvelich, m->btnHELP,
+                 m->btnPLAN, m->btnExit, m->about, m->player})
+            QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
+
+        for (int k = 1; k <= 10; ++k) {
+            m->ThrowToMinusTick();
+            QVERIFY(CircuitState == snapshot(1, k));
+            QCOMPARE(m->All_pic->pictureFile(), lit(qPrintable(BackgroundLiteral(1, k))));
+            QCOMPARE(m->WB1->CurrentPage(), lit(qPrintable(PageLiteral(1, k))));
+            QCOMPARE(m->StepNo, qint16(k + 1));
+            QCOMPARE(m->Timer4->interval(), 5000);
+            QCOMPARE(m->MP1().ClipFile(), plusClip());
+            // Step 5 starts the clip; the later steps want the same clip and
+            // leave it playing.
+            QCOMPARE(m->player->isPlaying(), k >= 5);
+            if (k < 10) {
+                QCOMPARE(SwitchState, Word(InPlus));
+                QVERIFY(m->Timer4->isActive());
+                QVERIFY(!m->CB1->isEnabled());
+            }
+        }
+        QVERIFY(!m->Timer4->isActive());
+        QCOMPARE(SwitchState, Word(InMinus));
+        QCOMPARE(journal.log, withSign(LockOrder, "-") + withSign(LockOrder, "+"));
+        QCOMPARE(m->CB1->currentIndex(), 3);
+        QCOMPARE(m->CB2->currentIndex(), 0);
+        QCOMPARE(m->CB2->count(), 6);
+        // A stray tick after the end does nothing.
+        m->ThrowToMinusTick();
+        QCOMPARE(m->StepNo, qint16(11));
+        QVERIFY(CircuitState == snapshot(1, 10));
+
+        // The handle now throws back to plus: steps 2.1 to 2.10 while the
+        // handle only sounds, then the switch in plus.
+        QTest::mouseClick(m->HANDL1, Qt::LeftButton);
+        QCOMPARE(SwitchState, Word(ThrowingToPlus));
+        QVERIFY(m->Timer3->isActive());
+        QCOMPARE(m->Timer3->interval(), 1000);
+        QVERIFY(!m->btnINplus->isEnabled());
+        for (int k = 1; k <= 10; ++k) {
+            if (k == 3) {
+                sound.device.calls.clear();
+                QTest::mouseClick(m->HANDL1, Qt::LeftButton);
+                QCOMPARE(soundNames(), QStringList{"move.wav"});
+                QCOMPARE(m->StepNo, qint16(3));
+            }
+            m->ThrowToPlusTick();
+            QVERIFY(CircuitState == snapshot(2, k));
+            QCOMPARE(m->MP1().ClipFile(), minusClip());
+        }
+        QVERIFY(!m->Timer3->isActive());
+        QCOMPARE(SwitchState, Word(InPlus));
+        QVERIFY(m->btnINplus->isEnabled());
+    }
+
+    // The buttons start their throw whatever the switch position.
+    void throwButtonsInAnyPosition_data() {
+        QTest::addColumn<bool>("toMinus");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("to minus in minus") << true << int(InMinus) << int(InMinus);
+        QTest::newRow("to plus in plus") << false << int(InPlus) << int(InPlus);
+        QTest::newRow("to plus in plus, throwing") << false << int(ThrowingToPlus) << int(InPlus);
+    }
+    void throwButtonsInAnyPosition() {
+        QFETCH(bool, toMinus);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        FrmMain* m = open();
+        QVERIFY(m);
+        SwitchState = Word(before);
+        QTest::mouseClick(toMinus ? m->btnINminus : m->btnINplus, Qt::LeftButton);
+        for (int k = 0; k < 10; ++k)
+            toMinus ? m->ThrowToMinusTick() : m->ThrowToPlusTick();
+        QCOMPARE(SwitchState, Word(after));
+        QVERIFY(CircuitState == snapshot(toMinus ? 1 : 2, 10));
+        QVERIFY(m->CB2->isEnabled());
+    }
+
+    // A click on the handle after the sixth tick of a throw to minus plays
+    // the sound and starts the throw again from step 1.1, a second later.
+    void handleDuringAThrowToMinus() {
+        FrmMain* m = open();
+        QVERIFY(m);
+        QTest::mouseClick(m->btnINminus, Qt::LeftButton);
+        for (int k = 0; k < 6; ++k)
+            m->ThrowToMinusTick();
+        QCOMPARE(m->StepNo, qint16(7));
+        QCOMPARE(m->Timer4->interval(), 5000);
+        sound.device.calls.clear();
+        QTest::mouseClick(m->HANDL1, Qt::LeftButton);
+        QCOMPARE(soundNames(), QStringList{"move.wav"});
+        QCOMPARE(sound.device.calls.front().flags & snd::Async, 0u); // played to its end
+        QCOMPARE(m->StepNo, qint16(1));
+        QCOMPARE(m->Timer4->interval(), 1000);
+        QVERIFY(m->Timer4->isActive());
+        QVERIFY(!m->Timer3->isActive());
+        QVERIFY(!m->CB2->isEnabled());
+        m->ThrowToMinusTick();
+        QVERIFY(CircuitState == snapshot(1, 1));
+    }
+
+    // No keeps the window, its step and a running throw; Yes halts and
+    // unloads the clip and ends the program.
+    void closeConfirmation() {
+        FrmMain* m = open();
+        QVERIFY(m);
+        QTest::mouseClick(m->btnINminus, Qt::LeftButton);
+        m->ThrowToMinusTick();
+        m->ThrowToMinusTick();
+
+        answerYes = false;
+        QTest::mouseClick(m->btnExit, Qt::LeftButton);
+        m->close(); // the close box asks as well
+        QCOMPARE(asked, QStringList(2, "Подтвердите: Вы уверены что хотите выйти из программы?"));
+        QCOMPARE(ends, 0);
+        QVERIFY(frmMain().isLoaded());
+        QVERIFY(m->isVisible());
+        QVERIFY(m->Timer4->isActive());
+        QCOMPARE(m->StepNo, qint16(3));
+        QVERIFY(CircuitState == snapshot(1, 2));
+        QCOMPARE(m->MP1().ClipFile(), plusClip());
+
+        answerYes = true;
+        QTest::mouseClick(m->btnExit, Qt::LeftButton);
+        QCOMPARE(ends, 1);
+        QCOMPARE(asked.size(), 3);
+        QCOMPARE(clipAtEnd, QString());
+        QVERIFY(!m->player->isPlaying());
+    }
+
+    // Yes in the real program: the process ends at once with code 0, and no
+    // handler runs after the answer (see closeChild below).
+    void yesEndsTheProcessAtOnce() {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HUMPSWITCH_CLOSE_CHILD", folder.appPath);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(60000));
+        const QString out = QString::fromUtf8(child.readAllStandardOutput());
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(out, QString("asked\n"));
+    }
+
+    // "Начать тест" during a throw: the clip is unloaded, the intro screen
+    // shown, the window hidden; the throw goes on in the hidden window.
+    void finalTestDuringAThrow() {
+        FrmMain* m = open();
+        QVERIFY(m);
+        QTest::mouseClick(m->btnINminus, Qt::LeftButton);
+        m->ThrowToMinusTick();
+        m->ThrowToMinusTick();
+        QTest::mouseClick(m->btnTEST, Qt::LeftButton);
+        QVERIFY(m->Timer4->isActive());
+        QTest::mouseClick(m->btnSTARTtest, Qt::LeftButton);
+        QCOMPARE(m->MP1().ClipFile(), QString());
+        QVERIFY(shell::frmFullTest().isLoaded());
+        QVERIFY(shell::frmFullTest().get()->isVisible());
+        QVERIFY(!m->isVisible());
+        QVERIFY(m->Timer4->isActive());
+        for (int k = 3; k <= 10; ++k) {
+            m->ThrowToMinusTick();
+            if (k == 3)
+                QCOMPARE(m->MP1().ClipFile(), plusClip()); // the redraw reloads it
+        }
+        QVERIFY(!m->Timer4->isActive());
+        QCOMPARE(SwitchState, Word(InMinus));
+        QVERIFY(m->CB1->isEnabled());
+        QVERIFY(!m->isVisible());
+    }
+
+    // A whole test taken from the window: back in the lesson, the lists and
+    // the schematic show what they showed, and nothing of the start runs
+    // again.
+    void wholeTestAndBack() {
+        FrmMain* m = open();
+        QVERIFY(m);
+        shell::frmPlan().unload();
+        pick(m->CB1, 2);
+        pick(m->CB2, 3);
+        QCOMPARE(m->CB2->currentText(), QString("Открытие тиристора МТ"));
+        QVERIFY(CircuitState == snapshot(3, 4));
+        const QString background = m->All_pic->pictureFile();
+
+        QTest::mouseClick(m->btnTEST, Qt::LeftButton);
+        QTest::mouseClick(m->btnSTARTtest, Qt::LeftButton);
+        QVERIFY(!m->isVisible());
+        shell::FrmFullTest* intro = shell::frmFullTest().get();
+        QTest::mouseClick(intro->cmdSTART, Qt::LeftButton);
+        shell::FullTST* q = shell::fullTST().loaded();
+        QVERIFY(q);
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(q->OKKEY, Qt::LeftButton);
+        shell::FrmFULLtestEND* end = shell::frmFULLtestEND().loaded();
+        QVERIFY(end && end->isVisible());
+        QTest::mouseClick(end->cmdEXIT, Qt::LeftButton);
+
+        QVERIFY(m->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), m);
+        QVERIFY(!shell::frmPlan().isLoaded());
+        QCOMPARE(m->CB1->currentIndex(), 2);
+        QCOMPARE(m->CB2->currentIndex(), 3);
+        QCOMPARE(m->CB2->count(), 12);
+        QVERIFY(CircuitState == snapshot(3, 4));
+        QCOMPARE(m->All_pic->pictureFile(), background);
+        QCOMPARE(m->Frame2->pos(), twips::point(10320, 0));
+        // The hand-back's player: the clip of the throw to minus, stopped,
+        // disabled, at the result screen's size.
+        QCOMPARE(m->MP1().ClipFile(), plusClip());
+        QVERIFY(!m->player->isEnabled());
+        QCOMPARE(m->MP1().Height(), 3000.0);
+        QCOMPARE(m->MP1().Width(), 2295.0);
+    }
+
+    // Clicks on the photo alternate the two photos and the window follows
+    // their sizes; a new opening starts with photo 1; during a throw
+    // "СГ-76М" is locked while "МЛ" still opens the window.
+    void photoWindow() {
+        FrmMain* m = open();
+        QVERIFY(m);
+        QTest::mouseClick(m->SG_PIC, Qt::LeftButton);
+        FrmSG_pic* p = frmSG_pic().loaded();
+        QVERIFY(p && p->isVisible());
+        QCOMPARE(p->windowTitle(), QString("Фото блока СГ-76М"));
+        QCOMPARE(p->pic_sg->toolTip(), QString("Нажми, покажу другую картинку "));
+        const QString one = lit("\\data\\jpg\\sg\\_1.jpg"), two = lit("\\data\\jpg\\sg\\_2.jpg");
+        QCOMPARE(p->pic_sg->pictureFile(), one);
+        QCOMPARE(p->PhotoNo, qint16(1));
+        // The outer size, frame included, is the photo's.
+        QCOMPARE(p->frameGeometry().size(), QSize(320, 400));
+        QTest::mouseClick(p->pic_sg, Qt::LeftButton);
+        QCOMPARE(p->pic_sg->pictureFile(), two);
+        QCOMPARE(p->frameGeometry().size(), QSize(500, 300));
+        QTest::mouseClick(p->pic_sg, Qt::LeftButton);
+        QCOMPARE(p->pic_sg->pictureFile(), one);
+        QCOMPARE(p->frameGeometry().size(), QSize(320, 400));
+        QTest::mouseClick(p->pic_sg, Qt::LeftButton);
+
+        // Opening it while it is shown keeps its photo.
+        QTest::mouseClick(m->lblML, Qt::LeftButton);
+        QCOMPARE(frmSG_pic().loaded(), p);
+        QCOMPARE(p->PhotoNo, qint16(2));
+        p->close();
+        flushDeletes();
+        QVERIFY(!frmSG_pic().isLoaded());
+
+        QTest::mouseClick(m->btnINplus, Qt::LeftButton);
+        QVERIFY(!m->SG_PIC->isEnabled());
+        QTest::mouseClick(m->SG_PIC, Qt::LeftButton);
+        QVERIFY(!frmSG_pic().isLoaded());
+        QTest::mouseClick(m->lblML, Qt::LeftButton);
+        QVERIFY(frmSG_pic().isLoaded());
+        QCOMPARE(frmSG_pic().get()->PhotoNo, qint16(1));
+    }
+
+    void helpPlanAndAbout() {
+        FrmMain* m = open();
+        QVERIFY(m);
+        shell::frmPlan().unload();
+        QTest::mouseClick(m->btnHELP, Qt::LeftButton);
+        QVERIFY(shell::frmHelp().isLoaded());
+        QCOMPARE(shell::frmHelp().get()->WB2()->CurrentPage(), lit("\\data\\htm\\help.htm"));
+        QTest::mouseClick(m->btnPLAN, Qt::LeftButton);
+        QVERIFY(shell::frmPlan().isLoaded());
+        QCOMPARE(shell::frmPlan().get()->WB2()->CurrentPage(), lit("\\data\\htm\\plan.htm"));
+
+        QTest::mouseClick(m->about, Qt::LeftButton);
+        lessons::FrmZUN* z = lessons::frmZUN().loaded();
+        QVERIFY(z && z->isVisible());
+        QCOMPARE(z->windowTitle(), QString("about"));
+        QCOMPARE(z->size(), twips::size(4755, 2880));
+        QVERIFY(z->windowFlags() & Qt::Tool);
+        QVERIFY(z->Label2->font().bold());
+        for (QLabel* l : {z->Label1, z->Label2, z->Label3})
+            QVERIFY(!l->text().isEmpty());
+        QCOMPARE(z->Label2->pos(), twips::point(2520, 1200));
+    }
+};
+
+namespace {
+
+// The child of yesEndsTheProcessAtOnce: opens the lesson, answers Yes to
+// the close box and reports what happens after.  Output after the answer
+// would mean that the program went on.
+int closeChild(int argc, char** argv) {
+    QApplication app(argc, argv);
+    shell::Main(qEnvironmentVariable("HUMPSWITCH_CLOSE_CHILD"), {});
+    frmMain().show();
+    FrmMain* m = frmMain().get();
+    if (!QTest::qWaitFor([m] { return m->Activated; }))
+        return 2;
+    // A throw whose timer would tick at the next turn of the event loop,
+    // and a queued call: neither may run after the answer.
+    QTest::mouseClick(m->btnINminus, Qt::LeftButton);
+    m->Timer4->setInterval(0);
+    QTimer::singleShot(0, [] { std::printf("queued handler ran\n"); });
+    QObject::connect(m->Timer4, &QTimer::timeout, [] { std::printf("tick ran\n"); });
+    yesnobox::setAnswerer([](const QString&, const QString&) {
+        std::printf("asked\n");
+        return true;
+    });
+    m->close();
+    std::printf("went on after the answer\n");
+    return 3;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsSet("HUMPSWITCH_CLOSE_CHILD"))
+        return closeChild(argc, argv);
+    QApplication app(argc, argv);
+    TestHumpswitchWindow t;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_humpswitch_window.moc"
