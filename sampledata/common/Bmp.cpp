@@ -1,6 +1,8 @@
 #include "sampledata/common/Bmp.h"
 
+#include <QSet>
 #include <QtEndian>
+#include <algorithm>
 
 namespace sampledata {
 
@@ -79,12 +81,73 @@ void encodeRow(QByteArray& out, const uchar* row, int width) {
     out.append(char(0));
 }
 
+// The headers of a bitmap file: file header and BITMAPINFOHEADER.
+QByteArray headers(int w, int h, int bits, quint32 compression, quint32 paletteSize,
+                   quint32 pixelBytes) {
+    const quint32 offset = 14 + 40 + 4 * paletteSize;
+    QByteArray out;
+    out += "BM";
+    put32(out, offset + pixelBytes);
+    put32(out, 0);
+    put32(out, offset);
+    put32(out, 40);
+    put32(out, quint32(w));
+    put32(out, quint32(h)); // positive: rows bottom-up
+    put16(out, 1);          // planes
+    put16(out, quint16(bits));
+    put32(out, compression);
+    put32(out, pixelBytes);
+    put32(out, 3780); // 96 dots per inch
+    put32(out, 3780);
+    put32(out, paletteSize);
+    put32(out, 0);
+    return out;
+}
+
+QByteArray rgb24(const QImage& img) {
+    const int w = img.width(), h = img.height();
+    const int stride = (w * 3 + 3) & ~3;
+    QByteArray pixels(qsizetype(stride) * h, '\0');
+    for (int y = 0; y < h; ++y) {
+        const auto* src = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        char* dst = pixels.data() + qsizetype(h - 1 - y) * stride;
+        for (int x = 0; x < w; ++x) {
+            dst[3 * x] = char(qBlue(src[x]));
+            dst[3 * x + 1] = char(qGreen(src[x]));
+            dst[3 * x + 2] = char(qRed(src[x]));
+        }
+    }
+    return headers(w, h, 24, 0, 0, quint32(pixels.size())) + pixels;
+}
+
+// The image's own colours, in a fixed order, when there are at most 256.
+QList<QRgb> ownColours(const QImage& img) {
+    QSet<QRgb> seen;
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            seen.insert(row[x] | 0xff000000u);
+            if (seen.size() > 256)
+                return {};
+        }
+    }
+    QList<QRgb> colours(seen.cbegin(), seen.cend());
+    std::sort(colours.begin(), colours.end());
+    return colours;
+}
+
 } // namespace
 
-QByteArray bmpRle8(const QImage& image) {
-    const QImage indexed = image.convertToFormat(QImage::Format_RGB32)
-                               .convertToFormat(QImage::Format_Indexed8, bitmapPalette(),
-                                                Qt::ThresholdDither | Qt::AvoidDither);
+QByteArray bitmapFile(const QImage& image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    QList<QRgb> pal = ownColours(rgb);
+    if (pal.isEmpty()) {
+        if (qsizetype(rgb.width()) * rgb.height() <= 20000)
+            return rgb24(rgb);
+        pal = bitmapPalette();
+    }
+    const QImage indexed =
+        rgb.convertToFormat(QImage::Format_Indexed8, pal, Qt::ThresholdDither | Qt::AvoidDither);
     const int w = indexed.width();
     const int h = indexed.height();
 
@@ -94,24 +157,7 @@ QByteArray bmpRle8(const QImage& image) {
     pixels.append(char(0)); // end of bitmap
     pixels.append(char(1));
 
-    const QList<QRgb>& pal = bitmapPalette();
-    const quint32 headers = 14 + 40 + 4 * quint32(pal.size());
-    QByteArray out;
-    out += "BM";
-    put32(out, headers + quint32(pixels.size()));
-    put32(out, 0);
-    put32(out, headers);
-    put32(out, 40);         // BITMAPINFOHEADER
-    put32(out, quint32(w));
-    put32(out, quint32(h)); // positive: rows bottom-up
-    put16(out, 1);          // planes
-    put16(out, 8);          // bits per pixel
-    put32(out, 1);          // BI_RLE8
-    put32(out, quint32(pixels.size()));
-    put32(out, 3780);       // 96 dots per inch
-    put32(out, 3780);
-    put32(out, quint32(pal.size()));
-    put32(out, 0);
+    QByteArray out = headers(w, h, 8, 1 /* BI_RLE8 */, quint32(pal.size()), quint32(pixels.size()));
     for (QRgb c : pal) {
         out.append(char(qBlue(c)));
         out.append(char(qGreen(c)));

@@ -12,10 +12,13 @@ namespace sampledata {
 // their smoothed edges.
 const QList<QRgb>& bitmapPalette();
 
-// A Windows bitmap file of the image: 8 bits per pixel with the palette
-// above, run-length encoded (BI_RLE8).  Drawings of lines and text on a
-// plain background shrink to a small part of their raw size this way, and
-// every reader of Windows bitmaps understands the encoding.
-QByteArray bmpRle8(const QImage& image);
+// A Windows bitmap file of the image.  Drawings of lines and text on a plain
+// background are written with 8 bits per pixel, run-length encoded
+// (BI_RLE8), which shrinks them to a small part of their raw size and which
+// every reader of Windows bitmaps understands: with their own colours when
+// they have at most 256, else with the palette above.  Small pictures with
+// more colours (shaded buttons) are written with 24 bits per pixel, so that
+// their shading stays smooth.
+QByteArray bitmapFile(const QImage& image);
 
 } // namespace sampledata

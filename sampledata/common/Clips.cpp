@@ -12,11 +12,13 @@
 namespace sampledata {
 
 namespace {
-constexpr double Hold = 0.8;  // still before and after the throw
+constexpr double Hold = 0.8;   // still before and after the throw
 constexpr double Moving = 2.4; // the throw itself
 } // namespace
 
-double throwSeconds() { return Hold + Moving + Hold; }
+double throwSeconds() {
+    return Hold + Moving + Hold;
+}
 
 QImage throwFrame(bool toMinus, double seconds) {
     const double progress = std::clamp((seconds - Hold) / Moving, 0.0, 1.0);
@@ -68,15 +70,16 @@ void writeThrowClip(DataFolder& folder, const QString& literal, bool toMinus) {
         throw Failure(QStringLiteral("no temporary folder"));
     const int frames = int(std::lround(throwSeconds() * ClipFps));
     for (int i = 0; i < frames; ++i) {
-        const QString name = tmp.filePath(QStringLiteral("f%1.png").arg(i, 3, 10, QLatin1Char('0')));
+        const QString name =
+            tmp.filePath(QStringLiteral("f%1.png").arg(i, 3, 10, QLatin1Char('0')));
         if (!throwFrame(toMinus, double(i) / ClipFps).save(name, "PNG"))
             throw Failure(QStringLiteral("cannot write frame %1").arg(name));
     }
     const QString out = tmp.filePath(QStringLiteral("clip.avi"));
     runTool(QStringLiteral("ffmpeg"),
-            {"-v", "error", "-y", "-framerate", QString::number(ClipFps), "-i", tmp.filePath("f%03d.png"),
-             "-c:v", "mjpeg", "-q:v", "5", "-pix_fmt", "yuvj420p", "-fflags", "+bitexact", "-flags:v",
-             "+bitexact", "-an", out});
+            {"-v", "error", "-y", "-framerate", QString::number(ClipFps), "-i",
+             tmp.filePath("f%03d.png"), "-c:v", "mjpeg", "-q:v", "5", "-pix_fmt", "yuvj420p",
+             "-fflags", "+bitexact", "-flags:v", "+bitexact", "-an", out});
     QFile f(out);
     if (!f.open(QIODevice::ReadOnly))
         throw Failure(QStringLiteral("ffmpeg made no %1").arg(literal));

@@ -92,7 +92,7 @@ void DataFolder::writeText1251(const QString& literal, const QString& text) {
 }
 
 void DataFolder::writeBmp(const QString& literal, const QImage& image) {
-    writeBytes(literal, bmpRle8(image));
+    writeBytes(literal, bitmapFile(image));
 }
 
 void DataFolder::writeJpeg(const QString& literal, const QImage& image, int quality) {

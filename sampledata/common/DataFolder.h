@@ -15,8 +15,8 @@ struct Failure : std::runtime_error {
 };
 
 // The data folder of one program, filled file by file.  Files are named by
-// the literals the programs use ("\data\jpg\shem\1\1.bmp", "\Data\JPG\kont\
-// 22.bmp", "\DATA\jpg\skin\ID\ok.bmp"), which follow the program folder and
+// the literals the programs use ("\data\jpg\shem\1\1.bmp",
+// "\Data\JPG\kont\22.bmp", "\DATA\jpg\skin\ID\ok.bmp"), which follow the program folder and
 // mix the case of their folders.  On disk each folder gets one spelling, the
 // one it was first written with; later literals that spell it otherwise land
 // in the same folder, as the programs match names without regard to case.

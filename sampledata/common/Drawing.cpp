@@ -21,43 +21,60 @@ QImage canvas(QSize size, QColor background) {
     return img;
 }
 
+namespace {
+qreal contactX(QSize size) {
+    return size.width() - std::max<qreal>(7, std::round(size.width() * 0.22)) + 0.5;
+}
+qreal contactMid(QSize size) {
+    return std::floor(size.height() / 2.0) + 0.5;
+}
+} // namespace
+
+ContactPins contactPins(QSize size) {
+    return {QPointF(0, contactMid(size)), QPointF(size.width(), contactMid(size)),
+            QPointF(contactX(size), size.height())};
+}
+
 QImage contact(QSize size, bool throughClosed, QColor ink, ContactStyle style) {
     QImage img = canvas(size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal w = size.width();
     const qreal h = size.height();
-    const qreal mid = std::floor(h / 2) + 0.5;
+    const qreal mid = contactMid(size);
     const qreal pivotX = std::max<qreal>(5, std::round(w * 0.2));
-    const qreal contactX = w - std::max<qreal>(7, std::round(w * 0.22)) + 0.5;
+    const qreal contactX = sampledata::draw::contactX(size);
     const qreal lowerY = h - std::max<qreal>(2.5, std::round(h * 0.15)) + 0.5;
 
-    p.setPen(QPen(ink, 1, Qt::SolidLine, Qt::FlatCap));
+    // Strokes grow with pictures larger than a schematic's contacts.
+    const qreal s = std::max<qreal>(1, std::sqrt(h / 20));
+    p.setPen(QPen(ink, s, Qt::SolidLine, Qt::FlatCap));
     // Leads: in at the left, out at the right, the lower contact out below.
     p.drawLine(QPointF(0, mid), QPointF(pivotX, mid));
     p.drawLine(QPointF(contactX, mid), QPointF(w, mid));
     p.drawLine(QPointF(contactX, lowerY), QPointF(contactX, h));
     // The two fixed contacts: short bars the blade comes to rest on.
     const qreal bar = std::max<qreal>(2, h * 0.12);
-    p.setPen(QPen(ink, 2, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(ink, 2 * s, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QPointF(contactX, mid - bar), QPointF(contactX, mid + 0.5));
     p.drawLine(QPointF(contactX - bar, lowerY), QPointF(contactX + 0.5, lowerY));
 
     // The blade.
     const QPointF pivot(pivotX, mid);
-    const QPointF tip = throughClosed ? QPointF(contactX - 1, mid - 1) : QPointF(contactX - 1, lowerY - 1);
+    const QPointF tip =
+        throughClosed ? QPointF(contactX - 1, mid - 1) : QPointF(contactX - 1, lowerY - 1);
     const bool lever = style == ContactStyle::Lever;
-    p.setPen(QPen(ink, lever ? 3 : 2, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(ink, (lever ? 3 : 2) * s, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(pivot, tip);
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
-    p.drawEllipse(pivot, 2.2, 2.2);
+    p.drawEllipse(pivot, 2.2 * s, 2.2 * s);
     if (lever) {
         // The knob halfway along the blade.
         const QPointF knob = pivot + (tip - pivot) * 0.55;
         const qreal r = std::max<qreal>(3, h * 0.13);
         p.setBrush(Qt::white);
-        p.setPen(QPen(ink, 1.5));
+        p.setPen(QPen(ink, 1.5 * s));
         p.drawEllipse(knob, r, r);
     }
     return img;
@@ -82,7 +99,8 @@ void thyristor(QPainter& p, QPointF from, QPointF to, qreal size) {
     p.drawPolygon(tri);
     p.drawLine(apex + n * (size / 2), apex - n * (size / 2));
     // The gate leaves the cathode side at an angle.
-    p.drawLine(apex - n * (size * 0.15), apex - n * (size * 0.15) - n * (size * 0.6) + u * (size * 0.4));
+    p.drawLine(apex - n * (size * 0.15),
+               apex - n * (size * 0.15) - n * (size * 0.6) + u * (size * 0.4));
     p.restore();
 }
 
@@ -133,7 +151,8 @@ void pointMachine(QPainter& p, const QRectF& a, qreal blades) {
     p.setBrush(QColor(210, 210, 200));
     p.drawEllipse(motor, r, r);
     p.setFont(font(std::max(8, int(r * 1.2)), true));
-    p.drawText(QRectF(motor.x() - r, motor.y() - r, 2 * r, 2 * r), Qt::AlignCenter, QStringLiteral("М"));
+    p.drawText(QRectF(motor.x() - r, motor.y() - r, 2 * r, 2 * r), Qt::AlignCenter,
+               QStringLiteral("М"));
     // The gear turns with the blades.
     const QPointF gear(box.left() + box.width() * 0.7, box.top() + box.height() * 0.62);
     p.setBrush(QColor(230, 200, 80));

@@ -27,6 +27,14 @@ enum class ContactStyle {
     Lever, // a lever or a knife switch, with a knob on its blade
 };
 
+// Where the leads of a contact picture of the given size leave it (pixel
+// centres): in at the left, out at the right, and the lower contact out at
+// the bottom.
+struct ContactPins {
+    QPointF left, right, lower;
+};
+ContactPins contactPins(QSize size);
+
 // A changeover contact filling the whole picture: its moving blade pivots
 // at the middle of the left edge; the through contact sits at the middle of
 // the right edge and the other contact below it, led out at the bottom.

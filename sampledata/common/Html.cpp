@@ -2,7 +2,9 @@
 
 namespace sampledata {
 
-QString esc(const QString& text) { return text.toHtmlEscaped(); }
+QString esc(const QString& text) {
+    return text.toHtmlEscaped();
+}
 
 QString htmlPage(const QString& title, const QString& body) {
     return QStringLiteral(

@@ -16,7 +16,8 @@ void writeSound(DataFolder& folder, const Sound& sound) {
     QStringList parts;
     for (const QStringList& note : sound.notes) {
         const QString part = tmp.filePath(QStringLiteral("%1.wav").arg(parts.size()));
-        runTool(QStringLiteral("sox"), QStringList{"-R", "-n"} + format + QStringList{part, "synth"} + note);
+        runTool(QStringLiteral("sox"),
+                QStringList{"-R", "-n"} + format + QStringList{part, "synth"} + note);
         parts << part;
     }
     const QString out = tmp.filePath(QStringLiteral("sound.wav"));

@@ -27,21 +27,25 @@ QList<Sound> shellSounds() {
     sounds << Sound{f::CloseWav,
                     {{"0.25", "brownnoise", "vol", "0.7", "lowpass", "500", "fade", "q", "0.003",
                       "0.25", "0.22"}}};
-    sounds << Sound{f::PickWav, {{"0.06", "square", "1400", "fade", "q", "0.001", "0.06", "0.05",
-                                  "vol", "0.35"}}};
-    QStringList ha{"0.11", "sawtooth", "330-240", "vol", "0.6", "lowpass", "1800", "fade", "q",
-                   "0.01", "0.11", "0.04", "pad", "0", "0.07"};
+    sounds << Sound{
+        f::PickWav,
+        {{"0.06", "square", "1400", "fade", "q", "0.001", "0.06", "0.05", "vol", "0.35"}}};
+    QStringList ha{"0.11", "sawtooth", "330-240", "vol",  "0.6", "lowpass", "1800", "fade",
+                   "q",    "0.01",     "0.11",    "0.04", "pad", "0",       "0.07"};
     sounds << Sound{f::LaughWav, {ha, ha, ha, ha, ha}};
     sounds << Sound{f::ApplaudWav,
                     {{"1.8", "pinknoise", "vol", "0.6", "highpass", "700", "tremolo", "13", "95",
                       "fade", "q", "0.05", "1.8", "0.6"}}};
-    QStringList knock{"0.05", "sine", "220", "fade", "q", "0.001", "0.05", "0.045", "pad", "0", "0.15"};
+    QStringList knock{"0.05", "sine",  "220", "fade", "q",   "0.001",
+                      "0.05", "0.045", "pad", "0",    "0.15"};
     sounds << Sound{f::TickWav, {knock, knock}};
-    sounds << Sound{f::ExitTestWav, {{"0.7", "triangle", "440-200", "vol", "0.5", "fade", "q", "0.02",
-                                      "0.7", "0.3"}}};
+    sounds << Sound{
+        f::ExitTestWav,
+        {{"0.7", "triangle", "440-200", "vol", "0.5", "fade", "q", "0.02", "0.7", "0.3"}}};
     Sound tune{f::PauseTuneWav, {}};
     for (const char* step : {"%3", "%7", "%10", "%7", "%8", "%12", "%10", "%7"})
-        tune.notes << QStringList{"0.25", "pluck", step, "fade", "q", "0.005", "0.25", "0.04", "vol", "0.6"};
+        tune.notes << QStringList{"0.25",  "pluck", step,   "fade", "q",
+                                  "0.005", "0.25",  "0.04", "vol",  "0.6"};
     sounds << tune;
     sounds << Sound{f::PauseEndWav,
                     {{"1.4", "brownnoise", "vol", "0.7", "highpass", "150", "lowpass", "2500",
@@ -97,8 +101,10 @@ void writeShellFiles(DataFolder& folder, const ShellContent& content) {
     const QSize wide(212, 29);
     const QList<SkinButton> buttons{
         {f::IntroOk, f::IntroOkMove, f::ActivationOk, QStringLiteral("Начать тест"), wide},
-        {f::IntroCancel, f::IntroCancelMove, f::ActivationCancel, QStringLiteral("Выход"), QSize(150, 29)},
-        {f::IntroReturn, f::IntroReturnMove, f::ActivationReturn, QStringLiteral("Вернуться к уроку"), wide},
+        {f::IntroCancel, f::IntroCancelMove, f::ActivationCancel, QStringLiteral("Выход"),
+         QSize(150, 29)},
+        {f::IntroReturn, f::IntroReturnMove, f::ActivationReturn,
+         QStringLiteral("Вернуться к уроку"), wide},
         {f::ResultReturn, f::ResultReturnMove, nullptr, QStringLiteral("Вернуться к уроку"), wide},
         {f::PauseReturn, f::PauseReturnMove, nullptr, QStringLiteral("Продолжить тест"), wide},
     };
@@ -106,7 +112,8 @@ void writeShellFiles(DataFolder& folder, const ShellContent& content) {
         folder.writeBmp(skin(b.normal), skinButton(b.size, b.caption, false));
         folder.writeBmp(skin(b.pointerOver), skinButton(b.size, b.caption, true));
         if (b.activation)
-            folder.writeBmp(QString::fromLatin1(b.activation), skinButton(b.size, b.caption, false));
+            folder.writeBmp(QString::fromLatin1(b.activation),
+                            skinButton(b.size, b.caption, false));
     }
 
     const BankSummary bank = checkBank(content.bank);
