@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QStringList>
 
 namespace datapath {
@@ -27,6 +29,42 @@ QString join(const QString& folder, const QString& name) {
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
+#ifndef Q_OS_WIN
+// Folders already matched, by the folder part of an absolute literal.  A
+// redraw opens dozens of pictures from one folder written in another case
+// than on disk; matching the folder's components once keeps each of those
+// loads at one look-up of the file itself.  The data folders do not change
+// while a program runs; should a remembered folder be gone, the full match
+// runs again.  The file's own name is always looked up afresh.
+struct FolderCache {
+    QMutex mutex;
+    QHash<QString, QString> folders;
+
+    QString find(const QString& key) {
+        QMutexLocker lock(&mutex);
+        return folders.value(key);
+    }
+    void remember(const QString& key, const QString& folder) {
+        QMutexLocker lock(&mutex);
+        folders.insert(key, folder);
+    }
+};
+
+FolderCache& folderCache() {
+    static FolderCache cache;
+    return cache;
+}
+
+// The file `name` in the real folder `folder`, or empty when there is none.
+QString fileIn(const QString& folder, const QString& name) {
+    const QString exact = join(folder, name);
+    if (QFileInfo::exists(exact))
+        return exact;
+    const QString entry = matchEntry(folder, name);
+    return entry.isEmpty() ? QString() : join(folder, entry);
+}
+#endif
+
 } // namespace
 
 QString resolve(const QString& literal) {
@@ -36,10 +74,28 @@ QString resolve(const QString& literal) {
     QString path = literal;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const bool absolute = path.startsWith(QLatin1Char('/'));
-    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
 
+    // The folder part as written, and the last component.
+    const qsizetype cut = path.lastIndexOf(QLatin1Char('/'));
+    const QString folderKey = path.left(cut);
+    const QString name = path.mid(cut + 1);
+    const bool cacheable = absolute && cut > 0 && !name.isEmpty() && name != QLatin1String(".") &&
+                           name != QLatin1String("..");
+    if (cacheable) {
+        const QString folder = folderCache().find(folderKey);
+        if (!folder.isEmpty()) {
+            const QString file = fileIn(folder, name);
+            if (!file.isEmpty())
+                return file;
+        }
+    }
+
+    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QString current = absolute ? QStringLiteral("/") : QStringLiteral(".");
+    QString folder; // the real folder of the last component, when every folder matched
     for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i == parts.size() - 1)
+            folder = current;
         const QString& part = parts[i];
         if (part == QLatin1String("."))
             continue;
@@ -57,6 +113,8 @@ QString resolve(const QString& literal) {
         }
         current = join(current, entry);
     }
+    if (cacheable && !folder.isEmpty())
+        folderCache().remember(folderKey, folder);
     if (!absolute && current.startsWith(QLatin1String("./")))
         current = current.mid(2);
     return current;

@@ -54,6 +54,24 @@ private slots:
         QCOMPARE(datapath::resolve(appPath + "\\data\\wav\\pick.wav"),
                  dir.path() + "/prog/data/wav/pick.wav");
     }
+
+    // Folders matched once are remembered; files are always looked up afresh,
+    // and a remembered folder that is gone is matched again.
+    void laterChangesInTheDataFolder() {
+        QTemporaryDir own;
+        testdata::write(own.path(), "prog/data/jpg/kont/1.bmp", "x");
+        const QString app = own.path() + "/prog";
+        const QString base = own.path() + "/prog/data/jpg/kont/";
+        QCOMPARE(datapath::resolve(app + "\\Data\\JPG\\kont\\1.bmp"), base + "1.bmp");
+        QVERIFY(!datapath::exists(app + "\\Data\\JPG\\kont\\2.bmp"));
+        testdata::write(own.path(), "prog/data/jpg/kont/2.BMP", "x");
+        QCOMPARE(datapath::resolve(app + "\\Data\\JPG\\kont\\2.bmp"), base + "2.BMP");
+
+        QVERIFY(QDir(own.path() + "/prog/data/jpg/kont").removeRecursively());
+        testdata::write(own.path(), "prog/data/jpg/KONT/1.bmp", "x");
+        QCOMPARE(datapath::resolve(app + "\\Data\\JPG\\kont\\1.bmp"),
+                 own.path() + "/prog/data/jpg/KONT/1.bmp");
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDataPath)
