@@ -1,11 +1,17 @@
 #pragma once
 
-// Question-bank files for the tests: lines written as the bank's editors
+// The engine tests' fixture, and question-bank files: lines written as the bank's editors
 // write them (Windows-1251, CR LF), placed where OpenBank looks.
 
+#include "shell/core/Profile.h"
+#include "shell/core/Startup.h"
+#include "shell/core/TestRun.h"
+#include "support/Fakes.h"
 #include "support/TestData.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
 
 namespace bankfiles {
 
@@ -39,5 +45,25 @@ inline QByteArray bytes(const QStringList& lines, const QString& eol = "\r\n") {
 inline void write(const QString& appPath, const QStringList& lines) {
     testdata::write(appPath, "data/jpg/n5.jpg", bytes(lines));
 }
+
+// A fresh engine for each test: empty bank and run, the plain profile, an
+// empty program folder, and a seeded generator in place of the clock's.
+struct EngineFixture {
+    std::unique_ptr<QTemporaryDir> dir;
+    SeededRandom random;
+
+    void start(unsigned long long seed) {
+        shell::ResetTestEngine();
+        shell::setProfile({});
+        dir = std::make_unique<QTemporaryDir>();
+        shell::AppPath = dir->path();
+        random = SeededRandom(seed);
+        randomness::setSource(&random);
+    }
+    void finish() {
+        randomness::setSource(nullptr);
+        shell::setProfile({});
+    }
+};
 
 } // namespace bankfiles

@@ -35,8 +35,9 @@ struct ScriptThenSeeded : RandomSource {
 
 class TestQuestionBank : public QObject {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> dir;
-    SeededRandom random;
+    bankfiles::EngineFixture fixture;
+    std::unique_ptr<QTemporaryDir>& dir = fixture.dir;
+    SeededRandom& random = fixture.random;
 
     void load(const QStringList& lines) {
         bankfiles::write(dir->path(), lines);
@@ -44,18 +45,8 @@ class TestQuestionBank : public QObject {
     }
 
 private slots:
-    void init() {
-        ResetTestEngine();
-        setProfile({});
-        dir = std::make_unique<QTemporaryDir>();
-        AppPath = dir->path();
-        random = SeededRandom(7);
-        randomness::setSource(&random);
-    }
-    void cleanup() {
-        randomness::setSource(nullptr);
-        setProfile({});
-    }
+    void init() { fixture.start(7); }
+    void cleanup() { fixture.finish(); }
 
     void openBankNamesTheFileBesideTheProgram() {
         AppPath = "C:\\kurs";

@@ -36,22 +36,13 @@ bool isPermutation(QList<int> order) {
 
 class TestTestRun : public QObject {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> dir;
-    SeededRandom random;
+    bankfiles::EngineFixture fixture;
+    std::unique_ptr<QTemporaryDir>& dir = fixture.dir;
+    SeededRandom& random = fixture.random;
 
 private slots:
-    void init() {
-        ResetTestEngine();
-        setProfile({});
-        dir = std::make_unique<QTemporaryDir>();
-        AppPath = dir->path();
-        random = SeededRandom(3);
-        randomness::setSource(&random);
-    }
-    void cleanup() {
-        randomness::setSource(nullptr);
-        setProfile({});
-    }
+    void init() { fixture.start(3); }
+    void cleanup() { fixture.finish(); }
 
     // r := whole part of LastQuestion x u, then step past used slots.
     void orderDraw_data() {
