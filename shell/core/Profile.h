@@ -9,6 +9,9 @@ namespace shell {
 struct ProgramProfile {
     // The program's name, for messages.
     QString name;
+    // twowire: the question bank's "time" value is the run's starting
+    // elapsed seconds (0 when the bank has none).
+    bool bankTimeSetsElapsed = false;
 };
 
 const ProgramProfile& profile();

@@ -30,7 +30,8 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<unsigned>("flags");
         const unsigned async = snd::Async | snd::NoWait;
-        QTest::newRow("move") << Routine(&SoundMove) << "\\data\\wav\\move.wav" << unsigned(snd::NoWait);
+        QTest::newRow("move") << Routine(&SoundMove) << "\\data\\wav\\move.wav"
+                              << unsigned(snd::NoWait);
         QTest::newRow("close") << Routine(&SoundClose) << "\\data\\wav\\close.wav" << async;
         QTest::newRow("pick") << Routine(&SoundPick) << "\\data\\wav\\pick.wav" << async;
         QTest::newRow("laugh") << Routine(&SoundLaugh) << "\\data\\wav\\smeh.wav" << async;
@@ -57,7 +58,8 @@ private slots:
         AppPath = "/p";
         PlayDirect("\\data\\wav\\oou.wav");
         PlayDirectLooping("\\data\\wav\\about.wav");
-        QCOMPARE(sound.device.files(), QStringList({"/p\\data\\wav\\oou.wav", "/p\\data\\wav\\about.wav"}));
+        QCOMPARE(sound.device.files(),
+                 QStringList({"/p\\data\\wav\\oou.wav", "/p\\data\\wav\\about.wav"}));
         QVERIFY(sound.device.calls[1].flags & snd::Loop);
         QVERIFY(sound.device.calls[1].flags & snd::Async);
     }

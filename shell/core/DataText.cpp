@@ -1,0 +1,102 @@
+#include "shell/core/DataText.h"
+
+#include "platform/core/DataPath.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <algorithm>
+
+namespace shell::datatext {
+
+QString decodeCp1251(QByteArrayView bytes) {
+    QStringDecoder decoder("windows-1251");
+    return decoder.decode(bytes);
+}
+
+QStringList splitLines(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines << text.mid(start, i - start);
+        if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines << text.mid(start);
+    return lines;
+}
+
+QString firstLine(QByteArrayView bytes) {
+    qsizetype end = 0;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+        ++end;
+    return decodeCp1251(bytes.first(end));
+}
+
+std::optional<qint16> leadingWholeNumber(QStringView value) {
+    const QStringView s = value.trimmed();
+    qsizetype i = 0;
+    const auto isDigit = [&](qsizetype at) {
+        return at < s.size() && s[at] >= QLatin1Char('0') && s[at] <= QLatin1Char('9');
+    };
+
+    bool negative = false;
+    if (i < s.size() && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-'))) {
+        negative = s[i] == QLatin1Char('-');
+        ++i;
+    }
+
+    // The whole part saturates well above the 16-bit range; the clamp at
+    // the end gives the same result for any longer run of digits.
+    constexpr long Saturated = 1'000'000;
+    long whole = 0;
+    bool anyDigit = false;
+    while (isDigit(i)) {
+        whole = std::min(Saturated, whole * 10 + (s[i].unicode() - '0'));
+        anyDigit = true;
+        ++i;
+    }
+
+    // Round on the decimal digits themselves, so that 2.5 is exactly a half.
+    int firstDecimal = 0;
+    bool moreAfterFirst = false;
+    if (i < s.size() && s[i] == QLatin1Char('.')) {
+        ++i;
+        if (isDigit(i)) {
+            firstDecimal = s[i].unicode() - '0';
+            anyDigit = true;
+            ++i;
+        }
+        while (isDigit(i)) {
+            moreAfterFirst = moreAfterFirst || s[i] != QLatin1Char('0');
+            ++i;
+        }
+    }
+    if (!anyDigit)
+        return std::nullopt;
+
+    const bool half = firstDecimal == 5 && !moreAfterFirst;
+    if (firstDecimal > 5 || (firstDecimal == 5 && moreAfterFirst) || (half && whole % 2 == 1))
+        ++whole;
+    const long result = negative ? -whole : whole;
+    return static_cast<qint16>(std::clamp<long>(result, -32768, 32767));
+}
+
+std::optional<QByteArray> readDataFile(const QString& literal) {
+    const QString path = datapath::resolve(literal);
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+} // namespace shell::datatext
