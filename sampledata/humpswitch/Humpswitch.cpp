@@ -2,6 +2,7 @@
 
 #include "lessons/humpswitch/Tables.h"
 #include "lessons/humpswitch/WindowFiles.h"
+#include "sampledata/common/Bank.h"
 #include "sampledata/common/Clips.h"
 #include "sampledata/common/DataFolder.h"
 #include "sampledata/humpswitch/Contacts.h"
@@ -30,7 +31,7 @@ QString resourceText(const QString& path) {
 void writeHumpswitch(DataFolder& folder) {
     ShellContent shell;
     shell.bank = resourceText(QStringLiteral(":/humpswitch/bank.txt"));
-    shell.planBody = planBody();
+    shell.planBody = planBody(checkBank(shell.bank).questions, shell.minutesPerQuestion);
     shell.helpBody = helpBody();
     shell.questionPicture = questionPicture;
     writeShellFiles(folder, shell);

@@ -41,7 +41,7 @@ QString clipNote(const hs::ClipAction& clip, hs::Word switchState) {
 }
 
 QString stepBody(const hs::StepInfo& s, const QList<hs::StepInfo>& steps) {
-    QString body = QStringLiteral("<h1>Шаг %1.%2. %3</h1>\n")
+    QString body = QStringLiteral("<p class=\"title\">Шаг %1.%2. %3</p>\n")
                        .arg(s.mode)
                        .arg(s.step)
                        .arg(esc(s.title.trimmed()));
@@ -57,13 +57,14 @@ QString stepBody(const hs::StepInfo& s, const QList<hs::StepInfo>& steps) {
     if (byElement.isEmpty()) {
         body += QStringLiteral("<p>В этом шаге ток не проходит ни через один контакт схемы.</p>\n");
     } else {
-        body += QStringLiteral(
-            "<p>Ток проходит через контакты, выделенные на схеме красным:</p>\n<ul>\n");
+        QStringList parts;
         for (auto it = byElement.cbegin(); it != byElement.cend(); ++it)
-            body += QStringLiteral("<li><span class=\"current\">%1</span>: %2</li>\n")
-                        .arg(esc(elementName(hs::ElementLabels().at(it.key()))),
-                             esc(it.value().join(QStringLiteral(", "))));
-        body += QStringLiteral("</ul>\n");
+            parts << QStringLiteral("<span class=\"current\">%1</span> (%2)")
+                         .arg(esc(elementName(hs::ElementLabels().at(it.key()))),
+                              esc(it.value().join(QStringLiteral(", "))));
+        body +=
+            QStringLiteral("<p>Ток проходит через контакты, выделенные на схеме красным: %1.</p>\n")
+                .arg(parts.join(QStringLiteral(", ")));
     }
     body += clipNote(s.clip, s.switchState);
 
@@ -112,7 +113,7 @@ void writeLessonPages(DataFolder& folder) {
         QString::fromLatin1(hs::files::StudyPage),
         htmlPage(QStringLiteral("Изучение работы схемы"),
                  QStringLiteral(
-                     "<h1>Изучение работы схемы</h1>\n"
+                     "<p class=\"title\">Изучение работы схемы</p>\n"
                      "<p>В списке «Режим работы стрелки» выберите режим, в списке «Цепь» — шаг. "
                      "Для каждого шага схема показывает положение всех контактов, а контакты, по "
                      "которым проходит ток, выделены красным. Здесь же появляется пояснение к "
@@ -124,9 +125,9 @@ void writeLessonPages(DataFolder& folder) {
                      modeList()));
 }
 
-QString planBody() {
+QString planBody(int questions, int minutesPerQuestion) {
     return QStringLiteral(
-               "<h1>План работы</h1>\n"
+               "<p class=\"title\">План работы</p>\n"
                "<p>Урок посвящён схеме управления горочной стрелкой с блоком СГ-76М. Работайте "
                "по порядку:</p>\n"
                "<ol>\n"
@@ -141,9 +142,12 @@ QString planBody() {
            QStringLiteral(
                "<li>Посмотрите замедленный перевод стрелки кнопками «перевести в минус» и "
                "«перевести в плюс» или щелчком по рукоятке стрелки.</li>\n"
-               "<li>Проверьте себя: кнопка «Пройти тест», затем «Начать тест». В тесте 18 "
-               "вопросов, на каждый отводится одна минута; можно взять три паузы.</li>\n"
-               "</ol>\n");
+               "<li>Проверьте себя: кнопка «Пройти тест», затем «Начать тест». Вопросов в тесте: "
+               "%1, "
+               "на каждый отводится минут: %2; можно взять три паузы.</li>\n"
+               "</ol>\n")
+               .arg(questions)
+               .arg(minutesPerQuestion);
 }
 
 QString helpBody() {
@@ -164,14 +168,16 @@ QString helpBody() {
         {"Размер: «+» и «-»", "увеличивает и уменьшает видеоролик"},
         {"рукоятка на схеме", "щелчок переводит стрелку в другое положение"},
         {"надписи «СГ-76М» и «МЛ»", "открывают фотографии блока СГ-76М; щелчок по фото меняет его"},
+        {"видеоролик", "двойной щелчок увеличивает ролик"},
     };
     QString body = QStringLiteral(
-        "<h1>Помощь</h1>\n<p>Что делают кнопки и надписи окна урока:</p>\n<table>\n");
+        "<p class=\"title\">Помощь</p>\n<p>Что делают кнопки и надписи окна урока:</p>\n<table>\n");
     for (const Row& r : rows)
         body += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>\n")
                     .arg(esc(QString::fromUtf8(r.control)), esc(QString::fromUtf8(r.what)));
     body += QStringLiteral(
-        "</table>\n<h2>Тест</h2>\n<p>Выберите ответ и нажмите «ОК» или сделайте двойной щелчок по "
+        "</table>\n<p class=\"section\">Тест</p>\n<p>Выберите ответ и нажмите «ОК» или сделайте "
+        "двойной щелчок по "
         "ответу. Когда время на вопрос кончается, принимается выбранный ответ. Кнопка паузы "
         "даёт передышку после ответа на текущий вопрос (не больше трёх раз). Рисунок к вопросу "
         "открывается в отдельном окне; двойной щелчок по рисунку увеличивает его.</p>\n");

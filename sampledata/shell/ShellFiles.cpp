@@ -44,8 +44,8 @@ QList<Sound> shellSounds() {
         {{"0.7", "triangle", "440-200", "vol", "0.5", "fade", "q", "0.02", "0.7", "0.3"}}};
     Sound tune{f::PauseTuneWav, {}};
     for (const char* step : {"%3", "%7", "%10", "%7", "%8", "%12", "%10", "%7"})
-        tune.notes << QStringList{"0.25",  "pluck", step,   "fade", "q",
-                                  "0.005", "0.25",  "0.04", "vol",  "0.6"};
+        tune.notes << QStringList{"0.25", "pluck", step,   "fade", "t",
+                                  "0.01", "0.25",  "0.04", "vol",  "0.6"};
     sounds << tune;
     sounds << Sound{f::PauseEndWav,
                     {{"1.4", "brownnoise", "vol", "0.7", "highpass", "150", "lowpass", "2500",
