@@ -116,8 +116,8 @@ void pointMachine(QPainter& p, const QRectF& a, qreal blades) {
     p.fillRect(a, QColor(232, 226, 210));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(150, 110, 70));
-    for (qreal y = 0.06; y < 0.98; y += 0.075)
-        p.drawRect(QRectF(X(0.36), Y(y), w * 0.58, h * 0.025));
+    for (int i = 0; i < 13; ++i)
+        p.drawRect(QRectF(X(0.36), Y(0.06 + i * 0.075), w * 0.58, h * 0.025));
 
     // Stock rails, and the diverging rail leaving below the heels.
     const qreal left = 0.45, right = 0.85;

@@ -22,10 +22,6 @@ QString elementName(const QString& label) {
     return label == QLatin1String("HANDL") ? QStringLiteral("рукоятка стрелки") : label;
 }
 
-QString boxName(const QString& box) {
-    return box == QLatin1String("HANDL1") ? QStringLiteral("HANDL1") : box;
-}
-
 QString position(hs::Word switchState) {
     return switchState == hs::InPlus ? QStringLiteral("в плюсе") : QStringLiteral("в минусе");
 }
@@ -53,7 +49,7 @@ QString stepBody(const hs::StepInfo& s, const QList<hs::StepInfo>& steps) {
     QMap<int, QStringList> byElement;
     for (const hs::BoxInfo& b : hs::AllBoxes())
         if (lit.contains(b.name))
-            byElement[hs::ElementLabels().indexOf(b.elementLabel)] << boxName(b.name);
+            byElement[hs::ElementLabels().indexOf(b.elementLabel)] << b.name;
     if (byElement.isEmpty()) {
         body += QStringLiteral("<p>В этом шаге ток не проходит ни через один контакт схемы.</p>\n");
     } else {
