@@ -91,7 +91,8 @@ FullTST::FullTST() {
     Frame2->setFont(designFont("Arial", 9, true));
     {
         QPalette fp = Frame2->palette();
-        fp.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::Shadow));
+        // The caption takes the colour of window frames, black.
+        fp.setColor(QPalette::WindowText, Qt::black);
         Frame2->setPalette(fp);
     }
     QESTION = new QLabel(Frame2);
