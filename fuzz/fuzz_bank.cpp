@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int last = bank.LastQuestion;
     if (last < 0 || last >= QuestionBank::MaxQuestions)
         std::abort();
-    if (!bank.Slots[last + 1].Vop.isEmpty() || !bank.Slots[QuestionBank::SlotCount - 1].Vop.isEmpty())
+    if (!bank.Slots[last + 1].Vop.isEmpty() ||
+        !bank.Slots[QuestionBank::SlotCount - 1].Vop.isEmpty())
         std::abort();
     // Any 16-bit value is a valid start; other programs leave it alone.
     if (!timeSetsElapsed && elapsed != -1)

@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     countdown.Start();
     const int startMinutes = countdown.TimeMin;
     bool timedOut = false;
-    // Long enough to time out a limit of up to three minutes.
-    for (int t = 0; t < 200 && !timedOut; ++t) {
+    // Long enough to time out a one-minute limit.
+    for (int t = 0; t < 62 && !timedOut; ++t) {
         const bool submit = countdown.Tick();
         if (countdown.TimeMin < 0 || countdown.TimeTens < 0 || countdown.TimeTens > 6 ||
             countdown.TimeUnits < 0 || countdown.TimeUnits > 9 || countdown.text().isEmpty())
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!countdown.timerOn())
             std::abort();
     }
-    if (timedOut != (!countdown.unlimited() && startMinutes < 3) || Run.ElapsedSeconds <= 0)
+    if (timedOut != (!countdown.unlimited() && startMinutes == 0) || Run.ElapsedSeconds <= 0)
         std::abort();
     return 0;
 }

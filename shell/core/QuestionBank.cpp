@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace shell {
 
 QuestionBank Bank;
@@ -68,11 +70,9 @@ qint16 wholeNumber(const QString& value) {
 
 } // namespace
 
-QString& QuestionRecord::Otv(int j) {
-    return this->*Answers[std::clamp(j, 1, 5) - 1];
-}
 const QString& QuestionRecord::Otv(int j) const {
-    return this->*Answers[std::clamp(j, 1, 5) - 1];
+    static const QString none;
+    return j >= 1 && j <= 5 ? this->*Answers[j - 1] : none;
 }
 
 void ReadBankData(QByteArrayView bytes, QuestionBank& bank, qint16* elapsedSeconds,
