@@ -67,8 +67,7 @@ FullTST::FullTST() {
     setObjectName(QStringLiteral("fullTST"));
     setAccessibleName(QStringLiteral("Вопрос теста"));
     setWindowIcon(designpictures::windowIcon());
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    useFixedBorder(true);
     const bool overview = profile().overviewPicture;
     const double shift = overview ? OverviewShift : 0;
     setFixedSize(twips::size(11550, overview ? 10260 : 5370));
