@@ -32,6 +32,14 @@ void Form::centerOnScreen() {
     move(avail.center() - QPoint(outer.width() / 2, outer.height() / 2));
 }
 
+void Form::useFixedBorder(bool minimiseBox) {
+    Qt::WindowFlags flags =
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (minimiseBox)
+        flags |= Qt::WindowMinimizeButtonHint;
+    setWindowFlags(flags);
+}
+
 bool Form::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && !unloading_)
         onActivate();

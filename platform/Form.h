@@ -28,6 +28,10 @@ public:
     // Places the window in the middle of its screen.
     void centerOnScreen();
 
+    // A fixed single border with a title bar and a close box, no maximise
+    // box, and a minimise box when asked for.
+    void useFixedBorder(bool minimiseBox);
+
     bool isUnloading() const { return unloading_; }
 
 signals:

@@ -7,7 +7,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-translations-l10n qt6-qpa-plugins
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation
   ffmpeg sox
 )
 TEST_PACKAGES=(pulseaudio pulseaudio-utils xvfb xauth)

@@ -17,8 +17,7 @@ PageWindow::PageWindow(const Design& d) : page_(d.page) {
     setAccessibleName(d.title);
     setWindowIcon(designpictures::windowIcon());
     // Fixed single border, close box, no minimise or maximise box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    useFixedBorder(false);
     setFixedSize(twips::size(d.clientW, d.clientH));
 
     wb2_ = new QtPagePane(this);

@@ -30,8 +30,7 @@ PICview::PICview() {
     setObjectName(QStringLiteral("PICview"));
     setAccessibleName(QStringLiteral("Рисунок к вопросу"));
     setWindowIcon(designpictures::windowIcon());
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    useFixedBorder(true);
     Image1 = new PictureBox(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("Рисунок"));

@@ -67,8 +67,7 @@ FullTST::FullTST() {
     setObjectName(QStringLiteral("fullTST"));
     setAccessibleName(QStringLiteral("Вопрос теста"));
     setWindowIcon(designpictures::windowIcon());
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    useFixedBorder(true);
     const bool overview = profile().overviewPicture;
     const double shift = overview ? OverviewShift : 0;
     setFixedSize(twips::size(11550, overview ? 10260 : 5370));
@@ -91,7 +90,8 @@ FullTST::FullTST() {
     Frame2->setFont(designFont("Arial", 9, true));
     {
         QPalette fp = Frame2->palette();
-        fp.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::Shadow));
+        // The caption takes the colour of window frames, black.
+        fp.setColor(QPalette::WindowText, Qt::black);
         Frame2->setPalette(fp);
     }
     QESTION = new QLabel(Frame2);

@@ -66,8 +66,16 @@ QLabel* SkinnedWindow::addLabel(const char* name, double leftTw, double topTw, d
 void setLabelText(QLabel* label, const QString& text) {
     label->setText(text);
     label->setAccessibleName(text);
-    if (label->property("sizeToText").toBool())
+    if (label->property("sizeToText").toBool()) {
         label->adjustSize();
+        return;
+    }
+    // Fonts that stand in for the designs' own can run taller: the box grows
+    // downwards rather than cut the text off.
+    const int needed = label->wordWrap() ? label->heightForWidth(label->width())
+                                         : label->sizeHint().height();
+    if (needed > label->height())
+        label->resize(label->width(), needed);
 }
 
 void SkinnedWindow::resetSkin() {

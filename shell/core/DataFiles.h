@@ -32,6 +32,9 @@ inline constexpr const char* HelpPage = "\\data\\htm\\help.htm";
 // The clip the hand-back loads into the lesson window's player (after AppPath).
 inline constexpr const char* HandBackClip = "\\data\\avi\\plus to minus.avi";
 
+// The skin folder: SkinPath is the program folder followed by this.
+inline constexpr const char* SkinFolder = "\\DATA\\jpg\\skin\\";
+
 // Picture buttons of the test windows: normal and pointer-over pictures
 // (after SkinPath).
 inline constexpr const char* IntroOk = "ID\\ok.bmp";

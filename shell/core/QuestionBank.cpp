@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace shell {
 
 QuestionBank Bank;
@@ -42,17 +44,35 @@ void shuffleAnswers(QuestionRecord& record, RandomSource& random) {
     }
 }
 
+// The text field a record key fills; null for the other keys.
+QString QuestionRecord::*textField(const QString& key) {
+    static constexpr struct {
+        QLatin1StringView key;
+        QString QuestionRecord::*field;
+    } fields[] = {
+        {QLatin1StringView("temaname"), &QuestionRecord::TemaName},
+        {QLatin1StringView("vop"), &QuestionRecord::Vop},
+        {QLatin1StringView("otv1"), &QuestionRecord::Otv1},
+        {QLatin1StringView("otv2"), &QuestionRecord::Otv2},
+        {QLatin1StringView("otv3"), &QuestionRecord::Otv3},
+        {QLatin1StringView("otv4"), &QuestionRecord::Otv4},
+        {QLatin1StringView("otv5"), &QuestionRecord::Otv5},
+    };
+    for (const auto& f : fields)
+        if (key == f.key)
+            return f.field;
+    return nullptr;
+}
+
 qint16 wholeNumber(const QString& value) {
     return datatext::leadingWholeNumber(value).value_or(0);
 }
 
 } // namespace
 
-QString& QuestionRecord::Otv(int j) {
-    return this->*Answers[std::clamp(j, 1, 5) - 1];
-}
 const QString& QuestionRecord::Otv(int j) const {
-    return this->*Answers[std::clamp(j, 1, 5) - 1];
+    static const QString none;
+    return j >= 1 && j <= 5 ? this->*Answers[j - 1] : none;
 }
 
 void ReadBankData(QByteArrayView bytes, QuestionBank& bank, qint16* elapsedSeconds,
@@ -88,20 +108,8 @@ void ReadBankData(QByteArrayView bytes, QuestionBank& bank, qint16* elapsedSecon
         if (slot >= QuestionBank::MaxQuestions)
             continue;
         QuestionRecord& record = bank.Slots[slot];
-        if (key == QLatin1String("temaname"))
-            record.TemaName = value;
-        else if (key == QLatin1String("vop"))
-            record.Vop = value;
-        else if (key == QLatin1String("otv1"))
-            record.Otv1 = value;
-        else if (key == QLatin1String("otv2"))
-            record.Otv2 = value;
-        else if (key == QLatin1String("otv3"))
-            record.Otv3 = value;
-        else if (key == QLatin1String("otv4"))
-            record.Otv4 = value;
-        else if (key == QLatin1String("otv5"))
-            record.Otv5 = value;
+        if (QString QuestionRecord::*field = textField(key))
+            record.*field = value;
         else if (key == QLatin1String("good"))
             record.Good = wholeNumber(value);
         else if (key == QLatin1String("ris")) {

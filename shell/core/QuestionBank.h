@@ -35,8 +35,7 @@ struct QuestionRecord {
     QString Ris;
     QString TemaName;
 
-    // Answer j (1 to 5).
-    QString& Otv(int j);
+    // Answer j (1 to 5); empty for any other j.
     const QString& Otv(int j) const;
 };
 

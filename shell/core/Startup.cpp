@@ -23,7 +23,7 @@ QString programFolder() {
 
 void Main(const QString& folder, const std::function<void()>& showMainWindow) {
     AppPath = folder;
-    SkinPath = folder + QStringLiteral("\\DATA\\jpg\\skin\\");
+    SkinPath = folder + QString::fromLatin1(files::SkinFolder);
     if (showMainWindow)
         showMainWindow();
 }

@@ -355,6 +355,38 @@ private slots:
         QCOMPARE(intro->cmdSTART->pictureFile(), AppPath + "\\data\\jpg\\skin\\fulltest\\ok.bmp");
     }
 
+    // A press of any mouse button on the bare background moves the window
+    // with the pointer; a press on a label or a picture button does not.
+    void backgroundDragsTheWindow_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("background, left") << "background" << int(Qt::LeftButton) << true;
+        QTest::newRow("background, right") << "background" << int(Qt::RightButton) << true;
+        QTest::newRow("background, middle") << "background" << int(Qt::MiddleButton) << true;
+        QTest::newRow("label") << "label" << int(Qt::LeftButton) << false;
+        QTest::newRow("picture button") << "button" << int(Qt::LeftButton) << false;
+    }
+    void backgroundDragsTheWindow() {
+        QFETCH(QString, where);
+        QFETCH(int, button);
+        QFETCH(bool, moves);
+        frmFullTest().show();
+        FrmFullTest* intro = frmFullTest().get();
+        QWidget* target = where == "label" ? static_cast<QWidget*>(intro->LAB11)
+                          : where == "button" ? static_cast<QWidget*>(intro->cmdEXIT)
+                                              : static_cast<QWidget*>(intro);
+        const QPoint at = where == "background" ? QPoint(4, 4) : QPoint(2, 2);
+        const QPoint before = intro->pos();
+        const auto b = Qt::MouseButton(button);
+        QTest::mouseMove(target, at);
+        QTest::mousePress(target, b, {}, at);
+        QTest::mouseMove(target, at + QPoint(30, 20));
+        QTest::mouseRelease(target, b, {}, at + QPoint(30, 20));
+        QCOMPARE(intro->pos() - before, moves ? QPoint(30, 20) : QPoint(0, 0));
+        QVERIFY(frmFullTest().isLoaded()); // the press-and-move was no click
+    }
+
     void resultSkinAndLabels() {
         Run.QuestionPos = 1;
         GradeRun();

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -51,6 +52,14 @@ struct ScriptedRandom : RandomSource {
         }
         return last;
     }
+};
+
+// A fixed-seed generator: the same uniform numbers on every run, for code
+// that draws until it meets a free value (a script would run dry there).
+struct SeededRandom : RandomSource {
+    std::mt19937_64 engine;
+    explicit SeededRandom(unsigned long long seed = 1) : engine(seed) {}
+    double nextUnit() override { return static_cast<double>(engine() >> 11) * 0x1.0p-53; }
 };
 
 // Every call is written to `log` as one line ("ClipFile=...", "StopClip",

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace sampledata::humpswitch {
+
+// The schematic is 10335 x 10500 twips: 689 x 700 pixels.
+inline constexpr int SchematicWidth = 10335 / 15;
+inline constexpr int SchematicHeight = 10500 / 15;
+
+// The schematic of the hump-switch circuit: wires, relay coils, thyristors,
+// capacitors, diode bridges, the supply blocks and the point machine, with
+// the element labels at the places the lesson window gives them and the
+// contact boxes left white for the contact pictures the lesson draws over
+// them.  The title block in the lower right corner names what is shown:
+// `heading` (the mode) and `title` (the step).
+QImage schematic(const QString& heading, const QString& title);
+
+} // namespace sampledata::humpswitch
