@@ -24,7 +24,7 @@ QtVideoPlayer::~QtVideoPlayer() {
 }
 
 void QtVideoPlayer::setClipFile(const QString& file) {
-    playPending_ = false;
+    pending_ = Pending::None;
     clip_ = file;
     frame_ = QImage();
     if (file.isEmpty()) {
@@ -32,6 +32,8 @@ void QtVideoPlayer::setClipFile(const QString& file) {
         player_->setSource(QUrl());
     } else {
         player_->setSource(QUrl::fromLocalFile(datapath::resolve(file)));
+        // A loaded clip shows its first frame until it is played.
+        schedule(Pending::FirstFrame);
     }
     update();
 }
@@ -44,28 +46,40 @@ void QtVideoPlayer::setClipPosition(double seconds) {
     player_->setPosition(static_cast<qint64>(seconds * 1000.0));
 }
 
-void QtVideoPlayer::PlayClip() {
-    if (clip_.isEmpty() || playPending_)
+// The decoder starts its video output through this thread's event loop.
+// Started (or cued to its first frame) and then stopped or unloaded again
+// within the same handler, as the lessons do when they load, play and stop a
+// clip in one go, it would hold both threads for a second.  So the player
+// acts when the handler has returned, on what was asked last.
+void QtVideoPlayer::schedule(Pending what) {
+    const bool queued = pending_ != Pending::None;
+    pending_ = what;
+    if (queued)
         return;
-    // The decoder starts its video output through this thread's event loop.
-    // Started and then stopped or unloaded again within the same handler
-    // (the lessons load, play and stop a clip in one go to show its first
-    // frame), it would hold both threads for a second; so the play starts
-    // when the handler has returned, unless a stop or a new clip came first.
-    playPending_ = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (!playPending_)
+            const Pending what = pending_;
+            pending_ = Pending::None;
+            if (clip_.isEmpty())
                 return;
-            playPending_ = false;
-            player_->play();
+            if (what == Pending::Play)
+                player_->play();
+            else if (what == Pending::FirstFrame &&
+                     player_->playbackState() == QMediaPlayer::StoppedState)
+                player_->pause(); // paused at the start: the first frame shows
         },
         Qt::QueuedConnection);
 }
 
+void QtVideoPlayer::PlayClip() {
+    if (!clip_.isEmpty())
+        schedule(Pending::Play);
+}
+
 void QtVideoPlayer::StopClip() {
-    playPending_ = false;
+    if (pending_ == Pending::Play)
+        pending_ = Pending::FirstFrame;
     if (player_->playbackState() == QMediaPlayer::PlayingState)
         player_->pause();
 }
@@ -75,7 +89,7 @@ void QtVideoPlayer::HaltClip() {
 }
 
 bool QtVideoPlayer::isPlaying() const {
-    return playPending_ || player_->playbackState() == QMediaPlayer::PlayingState;
+    return pending_ == Pending::Play || player_->playbackState() == QMediaPlayer::PlayingState;
 }
 
 void QtVideoPlayer::setLeft(double tw) {

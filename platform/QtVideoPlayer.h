@@ -66,7 +66,9 @@ private:
     QString clip_;
     QImage frame_;
     int frames_ = 0;
-    bool playPending_ = false;
+    enum class Pending { None, Play, FirstFrame };
+    void schedule(Pending what);
+    Pending pending_ = Pending::None;
     int mode1032_ = 0;
     bool flag1025_ = true;
     bool flag23_ = true;

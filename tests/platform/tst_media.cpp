@@ -82,7 +82,8 @@ private slots:
     }
 
     // A clip played and stopped again in one handler (to show its first
-    // frame) never starts; a play on its own starts when the handler returns.
+    // frame) never starts playing, but shows its first frame; a play on its
+    // own starts when the handler returns.
     void playAndStopInOneHandler() {
         QtVideoPlayer player;
         player.resize(160, 120);
@@ -91,14 +92,16 @@ private slots:
         QVERIFY(player.isPlaying());
         player.StopClip();
         QVERIFY(!player.isPlaying());
-        QTest::qWait(200);
-        QCOMPARE(player.mediaPlayer()->playbackState(), QMediaPlayer::StoppedState);
+        QTRY_VERIFY_WITH_TIMEOUT(player.framesShown() >= 1, 10000);
+        QCOMPARE(player.mediaPlayer()->playbackState(), QMediaPlayer::PausedState);
+        QCOMPARE(player.mediaPlayer()->position(), qint64(0));
 
         player.PlayClip();
-        player.setClipFile(appPath + "\\data\\avi\\plus to minus.avi");
-        QTest::qWait(200);
+        player.setClipFile(QString());
+        QTest::qWait(100);
         QCOMPARE(player.mediaPlayer()->playbackState(), QMediaPlayer::StoppedState);
 
+        player.setClipFile(appPath + "\\data\\avi\\plus to minus.avi");
         player.PlayClip();
         QCOMPARE(player.mediaPlayer()->playbackState(), QMediaPlayer::StoppedState);
         QTRY_COMPARE(player.mediaPlayer()->playbackState(), QMediaPlayer::PlayingState);
