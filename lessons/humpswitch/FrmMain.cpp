@@ -1,6 +1,7 @@
 #include "lessons/humpswitch/FrmMain.h"
 
 #include "lessons/common/ClickableLabel.h"
+#include "lessons/common/DesignFont.h"
 #include "lessons/common/FrmZUN.h"
 #include "lessons/common/WrapButton.h"
 #include "lessons/humpswitch/FrmSGPic.h"
@@ -26,6 +27,8 @@ namespace humpswitch {
 static_assert(lessons::InPlus == InPlus && lessons::InMinus == InMinus &&
               lessons::ThrowingToPlus == ThrowingToPlus);
 
+using lessons::designFont;
+
 namespace {
 
 // The place of the panel that is shown; a hidden panel stands its own width
@@ -44,20 +47,15 @@ const QString TestDescription = QStringLiteral(
     "ограничено, по окончании времени будет принят выбранный ответ (по умолчанию всегда  выбран "
     "первый ответ).  Для быстрого увеличения картинки используйте дабл клик на ней.");
 
-QFont designFont(const char* family, double points, bool bold = false) {
-    QFont f(QString::fromLatin1(family));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
 QFont windowFont() {
     return designFont("MS Sans Serif", 8.25);
 }
 
 void setColours(QWidget* w, const QColor& text, const QColor& background) {
     QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, text);
+    // A disabled control keeps the toolkit's grey text.
+    pal.setColor(QPalette::Active, QPalette::WindowText, text);
+    pal.setColor(QPalette::Inactive, QPalette::WindowText, text);
     if (background.isValid()) {
         pal.setColor(QPalette::Window, background);
         w->setAutoFillBackground(true);
@@ -166,8 +164,7 @@ FrmMain::FrmMain() {
     setAccessibleName(windowTitle());
     setWindowIcon(designpictures::windowIcon());
     // Fixed single border, neither minimise nor maximise box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    useFixedBorder(false);
     setFont(windowFont());
     setFixedSize(twips::size(15195, 10455));
 

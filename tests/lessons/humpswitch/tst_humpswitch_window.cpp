@@ -11,6 +11,7 @@
 #include "platform/QtVideoPlayer.h"
 #include "platform/Twips.h"
 #include "platform/YesNoBox.h"
+#include "platform/core/DataPath.h"
 #include "platform/core/ProgramEnd.h"
 #include "shell/PageWindows.h"
 #include "shell/QuestionScreen.h"
@@ -21,13 +22,13 @@
 #include "shell/core/Startup.h"
 #include "shell/core/TestRun.h"
 
-#include "shell/TestFolder.h"
 #include "support/Fakes.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -104,7 +105,8 @@ const QStringList LockOrder{"SG_PIC", "btnINplus", "btnINminus", "CB1", "CB2"};
 
 class TestHumpswitchWindow : public QObject {
     Q_OBJECT
-    TestFolder folder;
+    QString appPath;
+    QList<QSize> photoSizes;
     InstalledSound<RecordingSoundDevice> sound;
     QStringList asked; // the prompts of the Yes/No box
     bool answerYes = false;
@@ -140,29 +142,21 @@ class TestHumpswitchWindow : public QObject {
         return out;
     }
 
-    void writePhoto(const char* relative, int w, int h) { folder.picture(relative, w, h); }
-
 private slots:
     void initTestCase() {
         shell::ProgramProfile p;
         p.name = "humpswitch";
         shell::setProfile(p);
-        shell::Main(folder.appPath, {});
-        folder.picture("data/jpg/shem/all.bmp", 689, 700);
-        folder.picture("data/jpg/shem/1/1.bmp", 689, 700);
-        // Two photos of different sizes (saved as BMP under their JPEG names:
-        // pictures are read by their content).
-        writePhoto("data/jpg/sg/_1.jpg", 320, 400);
-        writePhoto("data/jpg/sg/_2.jpg", 500, 300);
-        QDir().mkpath(folder.appPath + "/data/avi");
-        for (const char* clip : {"plus to minus.avi", "minus to plus.avi"}) {
-            QProcess p;
-            p.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
-                               "testsrc=size=160x120:rate=10:duration=2", "-c:v", "mjpeg",
-                               folder.appPath + "/data/avi/" + clip});
-            QVERIFY(p.waitForFinished(60000));
-            QCOMPARE(p.exitCode(), 0);
+        // The sample data folder the build puts beside the program.
+        appPath = qEnvironmentVariable("LESSONS_BUILD_DIR") + "/bin/humpswitch";
+        QVERIFY2(QDir(appPath + "/data").exists(), qPrintable(appPath));
+        shell::Main(appPath, {});
+        for (const char* photo : {"\\data\\jpg\\sg\\_1.jpg", "\\data\\jpg\\sg\\_2.jpg"}) {
+            QImageReader reader(datapath::resolve(lit(photo)));
+            photoSizes << reader.size();
+            QVERIFY(reader.size().isValid());
         }
+        QVERIFY(photoSizes[0] != photoSizes[1]);
         yesnobox::setAnswerer([this](const QString& prompt, const QString& title) {
             asked << title + ": " + prompt;
             return answerYes;
@@ -543,7 +537,7 @@ private slots:
     void yesEndsTheProcessAtOnce() {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HUMPSWITCH_CLOSE_CHILD", folder.appPath);
+        env.insert("HUMPSWITCH_CLOSE_CHILD", appPath);
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(child.waitForFinished(60000));
@@ -600,8 +594,13 @@ private slots:
         QTest::mouseClick(intro->cmdSTART, Qt::LeftButton);
         shell::FullTST* q = shell::fullTST().loaded();
         QVERIFY(q);
-        for (int i = 0; i < 3; ++i)
+        int answered = 0;
+        while (shell::fullTST().loaded() && shell::fullTST().loaded()->isVisible() &&
+               answered < 250) {
             QTest::mouseClick(q->OKKEY, Qt::LeftButton);
+            ++answered;
+        }
+        QVERIFY(answered > 1);
         shell::FrmFULLtestEND* end = shell::frmFULLtestEND().loaded();
         QVERIFY(end && end->isVisible());
         QTest::mouseClick(end->cmdEXIT, Qt::LeftButton);
@@ -638,13 +637,13 @@ private slots:
         QCOMPARE(p->pic_sg->pictureFile(), one);
         QCOMPARE(p->PhotoNo, qint16(1));
         // The outer size, frame included, is the photo's.
-        QCOMPARE(p->frameGeometry().size(), QSize(320, 400));
+        QCOMPARE(p->frameGeometry().size(), photoSizes[0]);
         QTest::mouseClick(p->pic_sg, Qt::LeftButton);
         QCOMPARE(p->pic_sg->pictureFile(), two);
-        QCOMPARE(p->frameGeometry().size(), QSize(500, 300));
+        QCOMPARE(p->frameGeometry().size(), photoSizes[1]);
         QTest::mouseClick(p->pic_sg, Qt::LeftButton);
         QCOMPARE(p->pic_sg->pictureFile(), one);
-        QCOMPARE(p->frameGeometry().size(), QSize(320, 400));
+        QCOMPARE(p->frameGeometry().size(), photoSizes[0]);
         QTest::mouseClick(p->pic_sg, Qt::LeftButton);
 
         // Opening it while it is shown keeps its photo.
