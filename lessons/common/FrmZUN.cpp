@@ -24,8 +24,10 @@ QPixmap switchPicture(QSize size) {
     const double w = size.width(), h = size.height();
     // Sleepers, then the straight and the diverging track.
     p.setPen(QPen(QColor(120, 90, 60), 4));
-    for (double y = h * 0.2; y < h * 0.95; y += h * 0.06)
+    for (int i = 0; i < 13; ++i) {
+        const double y = h * (0.2 + 0.06 * i);
         p.drawLine(QPointF(w * 0.18, y), QPointF(w * 0.62, y));
+    }
     p.setPen(QPen(QColor(60, 60, 70), 3));
     p.drawLine(QPointF(w * 0.25, h * 0.95), QPointF(w * 0.25, h * 0.08));
     p.drawLine(QPointF(w * 0.55, h * 0.95), QPointF(w * 0.55, h * 0.08));

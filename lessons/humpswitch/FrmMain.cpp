@@ -198,22 +198,21 @@ FrmMain::FrmMain() {
     lesson_ =
         std::make_unique<Lesson>(LessonControls{*All_pic, *WB1, *player, targets, *cb1_, *cb2_});
 
-    throwToMinus_ = std::make_unique<lessons::Sequencer>(
-        *Timer4, StepNo, ThrowToMinusTicks,
-        lessons::Sequencer::Actions{[this](int m, int s) { lesson_->ModeStep(m, s); },
-                                    [this] {
-                                        Timer4->stop();
-                                        SwitchState = InMinus;
-                                        UnlockLessonButtons();
-                                    }});
-    throwToPlus_ = std::make_unique<lessons::Sequencer>(
-        *Timer3, StepNo, ThrowToPlusTicks,
-        lessons::Sequencer::Actions{[this](int m, int s) { lesson_->ModeStep(m, s); },
-                                    [this] {
-                                        Timer3->stop();
-                                        SwitchState = InPlus;
-                                        UnlockLessonButtons();
-                                    }});
+    // Each throw shows its steps on its own timer and ends with that timer
+    // off, the switch in its new position and the lesson controls unlocked.
+    auto slowThrow = [this](QTimer* timer, std::span<const lessons::SequenceTick> ticks,
+                            Word newPosition) {
+        return std::make_unique<lessons::Sequencer>(
+            *timer, StepNo, ticks,
+            lessons::Sequencer::Actions{[this](int m, int s) { lesson_->ModeStep(m, s); },
+                                        [this, timer, newPosition] {
+                                            timer->stop();
+                                            SwitchState = newPosition;
+                                            UnlockLessonButtons();
+                                        }});
+    };
+    throwToMinus_ = slowThrow(Timer4, ThrowToMinusTicks, InMinus);
+    throwToPlus_ = slowThrow(Timer3, ThrowToPlusTicks, InPlus);
     lessonButtons_ = lessons::LockGroup{SG_PIC, btnINplus, btnINminus, CB1, CB2};
 }
 

@@ -11,6 +11,7 @@
 #include "shell/core/Startup.h"
 #include "shell/core/TestRun.h"
 
+#include "lessons/PlayerPlace.h"
 #include "shell/TestFolder.h"
 #include "support/Fakes.h"
 
@@ -55,14 +56,6 @@ struct FakeWindow : LessonOperations {
     }
     FormSlotBase& AboutBox() override { return about; }
 };
-
-QString place(const VideoPlayer& mp) {
-    return QStringLiteral("%1,%2 %3x%4")
-        .arg(mp.Left())
-        .arg(mp.Top())
-        .arg(mp.Width())
-        .arg(mp.Height());
-}
 
 // clang-format off
 constexpr SequenceTick Chain[] = {
@@ -193,7 +186,7 @@ private slots:
         w.player.width = n[2].toDouble();
         w.player.height = n[3].toDouble();
         EnlargeVideoOnPlayerEvent(w);
-        QCOMPARE(place(w.player), after);
+        QCOMPARE(playerPlace(w.player), after);
         QCOMPARE(w.player.log.mid(0, 2),
                  QStringList({QString("Left=%1").arg(w.player.left), "Top=5000"}));
     }

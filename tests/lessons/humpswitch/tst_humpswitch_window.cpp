@@ -22,6 +22,7 @@
 #include "shell/core/Startup.h"
 #include "shell/core/TestRun.h"
 
+#include "lessons/PlayerPlace.h"
 #include "support/Fakes.h"
 
 #include <QAbstractItemView>
@@ -88,15 +89,6 @@ void pick(QComboBox* cb, int index) {
     const QRect r = view->visualRect(view->model()->index(index, 0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
     QVERIFY(QTest::qWaitFor([view] { return !view->isVisible(); }));
-}
-
-// The player's place in twips: Left, Top, Width x Height.
-QString place(const VideoPlayer& mp) {
-    return QStringLiteral("%1,%2 %3x%4")
-        .arg(mp.Left())
-        .arg(mp.Top())
-        .arg(mp.Width())
-        .arg(mp.Height());
 }
 
 const QStringList LockOrder{"SG_PIC", "btnINplus", "btnINminus", "CB1", "CB2"};
@@ -222,7 +214,7 @@ private slots:
 
         QCOMPARE(m->MP1().ClipFile(), plusClip());
         QVERIFY(!m->player->isPlaying());
-        QCOMPARE(place(m->MP1()), QString("10440,5040 2000x3000"));
+        QCOMPARE(playerPlace(m->MP1()), QString("10440,5040 2000x3000"));
         QCOMPARE(m->Frame1->pos(), twips::point(10320, 0));
         QCOMPARE(m->Frame2->pos(), twips::point(-5015, 0));
         QVERIFY(m->BTN_umensh->isEnabled());
@@ -298,7 +290,7 @@ private slots:
         QCOMPARE(m->Frame2->pos(), twips::point(10320, 0));
         QCOMPARE(m->WB1->CurrentPage(), lit("\\data\\htm\\1\\1.htm"));
         QCOMPARE(m->MP1().ClipFile(), plusClip());
-        QCOMPARE(place(m->MP1()), QString("1,1 6000x9000"));
+        QCOMPARE(playerPlace(m->MP1()), QString("1,1 6000x9000"));
 
         SwitchState = InMinus;
         QTest::mouseClick(m->btnOBUCHEN, Qt::LeftButton);
@@ -306,7 +298,7 @@ private slots:
         QCOMPARE(m->Frame2->pos(), twips::point(-5015, 0));
         QCOMPARE(m->WB1->CurrentPage(), lit("\\data\\htm\\1.htm"));
         QCOMPARE(m->MP1().ClipFile(), minusClip());
-        QCOMPARE(place(m->MP1()), QString("10440,5040 2000x3000"));
+        QCOMPARE(playerPlace(m->MP1()), QString("10440,5040 2000x3000"));
         QVERIFY(m->BTN_uvelich->isEnabled());
         QVERIFY(!m->BTN_umensh->isEnabled());
         QVERIFY(!m->VideoBig());
@@ -322,10 +314,10 @@ private slots:
         VideoPlayer& mp = m->MP1();
         mp.setLeft(200);
         QTest::mouseClick(m->BTN_umensh, Qt::LeftButton);
-        QCOMPARE(place(mp), QString("10440,5040 2000x3000"));
+        QCOMPARE(playerPlace(mp), QString("10440,5040 2000x3000"));
         QVERIFY(!m->BTN_umensh->isEnabled());
         QTest::mouseClick(m->BTN_uvelich, Qt::LeftButton);
-        QCOMPARE(place(mp), QString("1,1 6000x9000"));
+        QCOMPARE(playerPlace(mp), QString("1,1 6000x9000"));
         QVERIFY(m->VideoBig());
         QVERIFY(!m->BTN_uvelich->isEnabled());
         QVERIFY(m->BTN_umensh->isEnabled());
@@ -334,17 +326,17 @@ private slots:
         SwitchState = InMinus;
         m->lesson().RedrawScheme();
         QCOMPARE(mp.ClipFile(), minusClip());
-        QCOMPARE(place(mp), QString("1,1 6000x9000"));
+        QCOMPARE(playerPlace(mp), QString("1,1 6000x9000"));
         QTest::mouseClick(m->BTN_umensh, Qt::LeftButton);
-        QCOMPARE(place(mp), QString("10440,5040 2000x3000"));
+        QCOMPARE(playerPlace(mp), QString("10440,5040 2000x3000"));
         QVERIFY(!m->VideoBig());
 
         // The player event, then "+": the enlarged size tripled again.
         QTest::mouseDClick(m->player, Qt::LeftButton);
-        QCOMPARE(place(mp), QString("440,5000 6000x9000"));
+        QCOMPARE(playerPlace(mp), QString("440,5000 6000x9000"));
         QVERIFY(m->BTN_uvelich->isEnabled());
         QTest::mouseClick(m->BTN_uvelich, Qt::LeftButton);
-        QCOMPARE(place(mp), QString("1,1 18000x27000"));
+        QCOMPARE(playerPlace(mp), QString("1,1 18000x27000"));
     }
 
     // The player event moves and triples the player, but stops growing at
@@ -354,12 +346,12 @@ private slots:
         QVERIFY(m);
         VideoPlayer& mp = m->MP1();
         QTest::mouseDClick(m->player, Qt::LeftButton);
-        QCOMPARE(place(mp), QString("440,5000 6000x9000"));
+        QCOMPARE(playerPlace(mp), QString("440,5000 6000x9000"));
         QVERIFY(!m->VideoBig());
         QVERIFY(m->BTN_uvelich->isEnabled());
         for (const char* expected : {"-9560,5000 6970x10455", "-19560,5000 6970x10455"}) {
             mp.PlayerEnlargeEvent(1, 0, 100, 100);
-            QCOMPARE(place(mp), QString(expected));
+            QCOMPARE(playerPlace(mp), QString(expected));
         }
         for (int i = 0; i < 60; ++i)
             mp.PlayerEnlargeEvent(1, 0, 100, 100);
@@ -375,7 +367,7 @@ private slots:
         QResizeEvent e(m->size(), m->size());
         QApplication::sendEvent(m, &e);
         QCOMPARE(m->MP1().ClipFile(), QString());
-        QCOMPARE(place(m->MP1()), QString("10440,5040 2000x3000"));
+        QCOMPARE(playerPlace(m->MP1()), QString("10440,5040 2000x3000"));
         m->lesson().RedrawScheme();
         QCOMPARE(m->MP1().ClipFile(), plusClip());
     }
