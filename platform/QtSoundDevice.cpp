@@ -45,6 +45,13 @@ public:
         effect_->play();
     }
 
+    void stop() {
+        if (effect_)
+            effect_->stop();
+        looping = false;
+        releaseWaiter();
+    }
+
     void cancelWaiter(QSemaphore* s) {
         if (waiter_ == s)
             waiter_ = nullptr;
@@ -85,6 +92,10 @@ QtSoundDevice::~QtSoundDevice() {
 void QtSoundDevice::sndPlaySound(const QString& file, unsigned flags) {
     const QString path = datapath::resolve(file);
     if (!QFileInfo(path).isFile()) {
+        // The default sound takes the place of the missing one, so whatever
+        // was playing stops as for any new sound.
+        QMetaObject::invokeMethod(
+            worker_, [w = worker_] { w->stop(); }, Qt::QueuedConnection);
         systembeep::beep();
         return;
     }

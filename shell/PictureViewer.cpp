@@ -82,12 +82,19 @@ void PICview::onLoad() {
     loadPicture();
     TitleText = QStringLiteral("Рисунок для самостоятельного ответа.    ");
     setWindowTitle(QString());
-    layOut(LoadExtra);
+    // A picture too large for the screen even at half its size opens at the
+    // largest zoom that fits.
+    while (!layOut(LoadExtra) && Zoom > 10)
+        Zoom -= 10;
+    if (WindowWidth == 0)
+        layOut(LoadExtra, true);
     timer->start(200);
 }
 
 void PICview::loadPicture() {
-    Image1->setStretch(false);
+    // The picture is read afresh; the box keeps its size until the layout
+    // gives it one, so a size the screen refuses leaves the view as it was.
+    Image1->setStretch(true);
     Image1->loadPicture(PicDir + PicName + QLatin1String(files::QuestionPictureExt));
     if (Image1->hasPicture()) {
         NatW = twips::fromPx(Image1->naturalSize().width());
@@ -96,22 +103,25 @@ void PICview::loadPicture() {
         NatW = MissingW;
         NatH = MissingH;
     }
-    Image1->setStretch(true);
 }
 
-bool PICview::layOut(double extraHeight) {
+bool PICview::layOut(double extraHeight, bool force) {
     const double picH = std::floor(Zoom * NatH / 100.0);
     const double picW = std::floor(Zoom * NatW / 100.0);
     const double winW = picW + 100;
     const double winH = picH + extraHeight + ChromeH;
-    // The outer size beyond the client area: borders and title bar.
-    const int framePxW = std::max(0, frameGeometry().width() - geometry().width());
+    // The outer size beyond the client area: borders and title bar.  Before
+    // the window system has framed the window, the style's frame width
+    // stands in for the borders.
+    int framePxW = frameGeometry().width() - geometry().width();
+    if (framePxW <= 0)
+        framePxW = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
     const int framePxH = std::max(0, ChromeH + 50 > 0 ? twips::toPx(ChromeH + 50) : 0);
     const QSize client(std::max(1, twips::toPx(winW) - framePxW),
                        std::max(1, twips::toPx(winH) - framePxH));
     if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
         const QSize avail = s->availableGeometry().size();
-        if (twips::toPx(winW) > avail.width() || twips::toPx(winH) > avail.height())
+        if (!force && (twips::toPx(winW) > avail.width() || twips::toPx(winH) > avail.height()))
             return false; // the screen refuses the size
     }
     WindowWidth = winW;
@@ -154,6 +164,8 @@ void PICview::comm2_Click() {
 
 void PICview::Image1_DblClick() {
     PlayDirect(files::PickWav);
+    const qint16 was = Zoom;
+    const bool comm1Was = comm1->isEnabled(), comm2Was = comm2->isEnabled();
     if (Zoom == 100) {
         Zoom = 30;
         comm2->setEnabled(true);
@@ -164,7 +176,12 @@ void PICview::Image1_DblClick() {
         comm2->setEnabled(false);
     }
     loadPicture();
-    layOut(ZoomExtra);
+    if (!layOut(ZoomExtra)) {
+        // 100 % does not fit on the screen: the view stays as it was.
+        Zoom = was;
+        comm1->setEnabled(comm1Was);
+        comm2->setEnabled(comm2Was);
+    }
 }
 
 void PICview::timer_Timer() {

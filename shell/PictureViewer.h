@@ -47,8 +47,8 @@ protected:
 private:
     void loadPicture();
     // Lays the window out for Zoom; false (and nothing changed) when the
-    // window would not fit on the screen.
-    bool layOut(double extraHeight);
+    // window would not fit on the screen, unless forced.
+    bool layOut(double extraHeight, bool force = false);
     void measureChrome();
 };
 

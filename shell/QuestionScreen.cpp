@@ -135,6 +135,7 @@ FullTST::FullTST() {
     Frame1->setGeometry(twips::rect(0, 4320 + shift, 11535, 1022));
     Frame1->setFont(designFont("Arial", 9));
     Frame1->setTitle(QStringLiteral("Bыбеpи вepный oтвeт и нажми  кнопку \"ОК\""));
+    Frame1->setAccessibleName(QStringLiteral("Выбери верный ответ и нажми кнопку ОК"));
     setTextColour(Frame1, QApplication::palette().color(QPalette::ButtonText));
     Метка1 = new QLabel(Frame1);
     Метка1->setObjectName(QStringLiteral("Метка1"));
@@ -321,7 +322,10 @@ void FullTST::onUnload() {
     }
     countdown.Stop();
     Timer2->stop();
-    frmFullTest().get()->ShowUnfinishedFace();
+    // The intro screen is loaded for as long as a test runs; never load a
+    // fresh one (that would start a new run) just to show it.
+    if (FrmFullTest* intro = frmFullTest().loaded())
+        intro->ShowUnfinishedFace();
 }
 
 FormSlot<FullTST>& fullTST() {

@@ -72,8 +72,8 @@ void setLabelText(QLabel* label, const QString& text) {
     }
     // Fonts that stand in for the designs' own can run taller: the box grows
     // downwards rather than cut the text off.
-    const int needed = label->wordWrap() ? label->heightForWidth(label->width())
-                                         : label->sizeHint().height();
+    const int needed =
+        label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
     if (needed > label->height())
         label->resize(label->width(), needed);
 }

@@ -54,13 +54,20 @@ QString stepBody(const hs::StepInfo& s, const QList<hs::StepInfo>& steps) {
         body += QStringLiteral("<p>В этом шаге ток не проходит ни через один контакт схемы.</p>\n");
     } else {
         QStringList parts;
-        for (auto it = byElement.cbegin(); it != byElement.cend(); ++it)
-            parts << QStringLiteral("<span class=\"current\">%1</span> (%2)")
-                         .arg(esc(elementName(hs::ElementLabels().at(it.key()))),
-                              esc(it.value().join(QStringLiteral(", "))));
-        body +=
-            QStringLiteral("<p>Ток проходит через контакты, выделенные на схеме красным: %1.</p>\n")
-                .arg(parts.join(QStringLiteral(", ")));
+        for (auto it = byElement.cbegin(); it != byElement.cend(); ++it) {
+            // The handle is one picture; the other elements name their
+            // contacts, since the schematic shows most of them more than once.
+            const QString label = hs::ElementLabels().at(it.key());
+            if (label == QLatin1String("HANDL"))
+                parts << QStringLiteral("<span class=\"current\">%1</span>")
+                             .arg(esc(elementName(label)));
+            else
+                parts << QStringLiteral("<span class=\"current\">%1</span> (%2)")
+                             .arg(esc(elementName(label)),
+                                  esc(it.value().join(QStringLiteral(", "))));
+        }
+        body += QStringLiteral("<p>Ток проходит через контакты: %1.</p>\n")
+                    .arg(parts.join(QStringLiteral(", ")));
     }
     body += clipNote(s.clip, s.switchState);
 

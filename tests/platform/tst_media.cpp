@@ -164,9 +164,13 @@ private slots:
     void missingFileSoundsTheDefault() {
         QtSoundDevice device;
         beeps = 0;
+        // A looping sound stops: the default sound has taken its place.
+        device.sndPlaySound(appPath + "\\data\\wav\\short.wav", snd::Async | snd::Loop);
+        QTRY_VERIFY_WITH_TIMEOUT(device.isPlaying(), 10000);
         device.sndPlaySound(appPath + "\\data\\wav\\none.wav", snd::Async | snd::NoWait);
         QCOMPARE(beeps, 1);
-        QCOMPARE(device.started(), 0);
+        QCOMPARE(device.started(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!device.isLooping() && !device.isPlaying(), 5000);
     }
 };
 

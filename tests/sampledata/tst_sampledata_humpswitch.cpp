@@ -307,7 +307,11 @@ private slots:
             QVERIFY2(page.contains(modes.at(s.mode - 1).trimmed().toHtmlEscaped()),
                      qPrintable(where));
             for (const QString& lit : hs::HighlightedBoxes(s.snapshot))
-                QVERIFY2(page.contains(lit), qPrintable(where + " " + lit));
+                QVERIFY2(page.contains(lit == QLatin1String("HANDL1")
+                                           ? QStringLiteral("рукоятка стрелки")
+                                           : lit),
+                         qPrintable(where + " " + lit));
+            QVERIFY2(!page.contains("HANDL"), qPrintable(where));
             // Boxes off the current path are not named.
             for (const hs::BoxInfo& b : boxes)
                 if (!hs::HighlightedBoxes(s.snapshot).contains(b.name))

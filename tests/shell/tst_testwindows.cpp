@@ -1,6 +1,7 @@
 // The final test on screen, driven through its real widgets: intro,
 // questions, countdown, result and the ways back to the lesson.
 #include "platform/PictureBox.h"
+#include "platform/Twips.h"
 #include "platform/core/SoundDevice.h"
 #include "shell/PauseScreen.h"
 #include "shell/PictureViewer.h"
@@ -281,10 +282,27 @@ private slots:
             << "return" << QStringList{"2295x2175", "3000x3705", "3255x4095", "3255x4095"};
         QTest::newRow("result exit")
             << "result" << QStringList{"2295x2175", "3000x3705", "3000x3705", "3000x2295"};
+        // A program that hands back with sizes of its own in the two unload
+        // handlers; the return button keeps the shell's.
+        QTest::newRow("own sizes, result exit")
+            << "own result" << QStringList{"3000x3705", "3000x3705", "3000x3705", "3000x3705"};
+        QTest::newRow("own sizes, unfinished return")
+            << "own return" << QStringList{"3000x3705", "3000x3705", "3255x4095", "3255x4095"};
     }
     void waysOut() {
         QFETCH(QString, way);
         QFETCH(QStringList, sizes);
+        const ProgramProfile shellProfile = profile();
+        if (way.startsWith("own ")) {
+            ProgramProfile own = shellProfile;
+            own.introUnload = {{3000, 3705}, {3000, 3705}};
+            own.resultUnload = {{3000, 3705}, {3000, 3705}};
+            setProfile(own);
+            way = way.mid(4);
+        }
+        // The hand-back sets only the size: the place stays.
+        lesson->player.left = 1;
+        lesson->player.top = 1;
         frmFullTest().show();
         FrmFullTest* intro = frmFullTest().get();
         if (way == "exit") {
@@ -300,7 +318,10 @@ private slots:
                 q->SubmitAnswer();
             QTest::mouseClick(frmFULLtestEND().get()->cmdEXIT, Qt::LeftButton);
         }
+        setProfile(shellProfile);
         QCOMPARE(::sizes(lesson->player), sizes);
+        QCOMPARE(lesson->player.left, 1.0);
+        QCOMPARE(lesson->player.top, 1.0);
         QVERIFY(lesson->visible);
         QVERIFY(!frmFullTest().isLoaded());
         QVERIFY(!fullTST().isLoaded());
@@ -373,7 +394,7 @@ private slots:
         QFETCH(bool, moves);
         frmFullTest().show();
         FrmFullTest* intro = frmFullTest().get();
-        QWidget* target = where == "label" ? static_cast<QWidget*>(intro->LAB11)
+        QWidget* target = where == "label"    ? static_cast<QWidget*>(intro->LAB11)
                           : where == "button" ? static_cast<QWidget*>(intro->cmdEXIT)
                                               : static_cast<QWidget*>(intro);
         const QPoint at = where == "background" ? QPoint(4, 4) : QPoint(2, 2);
@@ -385,6 +406,58 @@ private slots:
         QTest::mouseRelease(target, b, {}, at + QPoint(30, 20));
         QCOMPARE(intro->pos() - before, moves ? QPoint(30, 20) : QPoint(0, 0));
         QVERIFY(frmFullTest().isLoaded()); // the press-and-move was no click
+    }
+
+    // Every activation of the intro screen brings back the pictures of the
+    // "fulltest" folder.
+    void activationReloadsThePictures() {
+        frmFullTest().show();
+        FrmFullTest* intro = frmFullTest().get();
+        QTest::mouseMove(intro->cmdSTART, QPoint(3, 3));
+        QCOMPARE(intro->cmdSTART->pictureFile(), SkinPath + "ID\\ok_move.bmp");
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(intro, &activate);
+        QCOMPARE(intro->cmdSTART->pictureFile(), AppPath + "\\data\\jpg\\skin\\fulltest\\ok.bmp");
+        QCOMPARE(intro->cmdEXIT->pictureFile(),
+                 AppPath + "\\data\\jpg\\skin\\fulltest\\cancel.bmp");
+    }
+
+    // The taller question screen of a program with an overview picture.
+    void overviewPictureAboveTheQuestion() {
+        const ProgramProfile shellProfile = profile();
+        ProgramProfile tall = shellProfile;
+        tall.overviewPicture = true;
+        setProfile(tall);
+        folder.picture("data/jpg/for test/all.jpg", 700, 300);
+        FullTST* q = startTest();
+        setProfile(shellProfile);
+        QVERIFY(q->picALL);
+        QCOMPARE(q->picALL->pictureFile(), AppPath + "\\data\\jpg\\for test\\all.jpg");
+        QCOMPARE(q->picALL->size(), QSize(700, 300));
+        QCOMPARE(q->height(), twips::toPx(10260));
+        QCOMPARE(q->Frame2->y(), twips::toPx(4920));
+        QCOMPARE(q->OKKEY->y(), twips::toPx(9480));
+        QCOMPARE(q->OTVET[4]->y(), twips::toPx(8640));
+        QVERIFY(!q->QESTION->text().isEmpty());
+    }
+
+    void pauseScreenSkinAndDrag() {
+        Run.PauseCount = 2;
+        frmPAUSE().show();
+        FrmPAUSE* p = frmPAUSE().get();
+        QCOMPARE(p->Комманда1->size(), QSize(212, 29));
+        QTest::mouseMove(p->Комманда1, QPoint(3, 3));
+        QCOMPARE(p->Комманда1->pictureFile(), SkinPath + "pause\\return_move.bmp");
+        QTest::mouseMove(p->Метка2, QPoint(3, 3));
+        QCOMPARE(p->Комманда1->pictureFile(), SkinPath + "pause\\return_move.bmp");
+        QTest::mouseMove(p->Метка3, QPoint(3, 3));
+        QCOMPARE(p->Комманда1->pictureFile(), SkinPath + "pause\\return.bmp");
+        const QPoint before = p->pos();
+        QTest::mouseMove(p, QPoint(4, 4));
+        QTest::mousePress(p, Qt::RightButton, {}, QPoint(4, 4));
+        QTest::mouseMove(p, QPoint(14, 9));
+        QTest::mouseRelease(p, Qt::RightButton, {}, QPoint(14, 9));
+        QCOMPARE(p->pos() - before, QPoint(10, 5));
     }
 
     void resultSkinAndLabels() {

@@ -133,6 +133,38 @@ private slots:
         QVERIFY(v->width() <= screen.width());
         QVERIFY(v->height() <= screen.height());
         QVERIFY(v->comm1->isEnabled());
+        // The picture is shown at the zoom that was reached.
+        QCOMPARE(v->Image1->width(), qRound(300 * v->Zoom / 100.0));
+        // A double-click to 100 % that does not fit leaves the view alone;
+        // back at 30 % it fits again.
+        const qint16 reached = v->Zoom;
+        v->Image1_DblClick();
+        QCOMPARE(v->Zoom, reached > 100 ? qint16(100) : reached);
+        QCOMPARE(v->Image1->width(), qRound(300 * v->Zoom / 100.0));
+    }
+
+    void hugePictureOpensAtAZoomThatFits() {
+        folder.picture("data/jpg/for test/huge.bmp", 3000, 2400);
+        PICview* v = openViewer("huge");
+        const QSize screen = v->screen()->availableGeometry().size();
+        QVERIFY(v->Zoom < 50);
+        QVERIFY(v->WindowWidth > 0);
+        QVERIFY(v->width() <= screen.width() && v->height() <= screen.height());
+        QCOMPARE(v->Image1->width(), qRound(3000 * v->Zoom / 100.0));
+        // The buttons lie under the picture.
+        QVERIFY(v->comm1->y() >= v->Image1->geometry().bottom());
+    }
+
+    // Closed by its close box, the viewer leaves the flag set until the
+    // answer closes it again, which then does nothing.
+    void viewerClosedByTheStudent() {
+        PICview* v = openViewer("p1");
+        v->close();
+        QVERIFY(!picView().isLoaded());
+        QVERIFY(Run.PicViewOpen);
+        sound.device.calls.clear();
+        picView().unload();
+        QVERIFY(sound.device.calls.empty());
     }
 
     void viewerWithoutItsPictureStillOpens() {
