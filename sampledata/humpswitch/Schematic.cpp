@@ -299,8 +299,9 @@ QImage schematic(const QString& heading, const QString& title) {
     p.drawText(rectTw(MachineLeft, MachineTop, MachineWidth, MachineHeight),
                Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("Стрелочный электропривод"));
 
-    // The title block.
-    const QRectF block = rectTw(7000, 9000, 3280, 1440);
+    // The title block, in free space that the lesson window's panes leave
+    // visible (its lower right corner lies under the page pane).
+    const QRectF block = rectTw(7450, 2900, 2800, 1440);
     p.setPen(QPen(draw::Ink, 1));
     p.setBrush(QColor(250, 250, 240));
     p.drawRect(block);
