@@ -8,9 +8,6 @@ function(lessons_program name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin/${name}")
-  # The data folder lies beside the program.
-  add_custom_command(TARGET ${name} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/bin/${name}/data")
 endfunction()
 
 # A QtTest executable registered with CTest.  Widget tests run on the

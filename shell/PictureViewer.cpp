@@ -1,5 +1,6 @@
 #include "shell/PictureViewer.h"
 
+#include "platform/DesignFont.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "platform/WindowDrag.h"
@@ -38,9 +39,7 @@ PICview::PICview() {
     connect(Image1, &PictureBox::pressed, this, [this] { StartWindowDrag(this); });
     connect(Image1, &PictureBox::doubleClicked, this, &PICview::Image1_DblClick);
 
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPointSizeF(11.25);
-    f.setBold(true);
+    const QFont f = designFont("Times New Roman", 11.25, true);
     comm1 = new QPushButton(QStringLiteral("уменьшить"), this);
     comm1->setObjectName(QStringLiteral("comm1"));
     comm1->setAccessibleName(QStringLiteral("Уменьшить рисунок"));

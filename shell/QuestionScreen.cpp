@@ -1,5 +1,6 @@
 #include "shell/QuestionScreen.h"
 
+#include "platform/DesignFont.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "shell/DesignPictures.h"
@@ -30,13 +31,6 @@ const QColor ChosenColour(128, 0, 0);
 // With the overview picture every control but the picture lies this much
 // lower.
 constexpr double OverviewShift = 4920;
-
-QFont designFont(const char* family, double points, bool bold = false) {
-    QFont f(QString::fromLatin1(family));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 void setTextColour(QWidget* w, const QColor& c) {
     QPalette pal = w->palette();

@@ -1,5 +1,6 @@
 #include "shell/SkinnedWindow.h"
 
+#include "platform/DesignFont.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "platform/WindowDrag.h"
@@ -40,11 +41,7 @@ QLabel* SkinnedWindow::addLabel(const char* name, double leftTw, double topTw, d
     auto* label = new QLabel(this);
     label->setObjectName(QString::fromUtf8(name));
     label->setGeometry(twips::rect(leftTw, topTw, widthTw, heightTw));
-    QFont font(QString::fromLatin1(style.family));
-    font.setPointSizeF(style.points);
-    font.setBold(style.bold);
-    font.setItalic(style.italic);
-    label->setFont(font);
+    label->setFont(designFont(style.family, style.points, style.bold, style.italic));
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, style.colour);
     label->setPalette(pal);

@@ -1,12 +1,12 @@
 #include "lessons/humpswitch/FrmMain.h"
 
 #include "lessons/common/ClickableLabel.h"
-#include "lessons/common/DesignFont.h"
 #include "lessons/common/FrmZUN.h"
 #include "lessons/common/WrapButton.h"
 #include "lessons/humpswitch/FrmSGPic.h"
 #include "lessons/humpswitch/ThrowTables.h"
 #include "lessons/humpswitch/WindowFiles.h"
+#include "platform/DesignFont.h"
 #include "platform/PictureBox.h"
 #include "platform/QtPagePane.h"
 #include "platform/QtVideoPlayer.h"
@@ -26,8 +26,6 @@ namespace humpswitch {
 
 static_assert(lessons::InPlus == InPlus && lessons::InMinus == InMinus &&
               lessons::ThrowingToPlus == ThrowingToPlus);
-
-using lessons::designFont;
 
 namespace {
 
