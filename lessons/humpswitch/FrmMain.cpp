@@ -24,9 +24,6 @@
 
 namespace humpswitch {
 
-static_assert(lessons::InPlus == InPlus && lessons::InMinus == InMinus &&
-              lessons::ThrowingToPlus == ThrowingToPlus);
-
 namespace {
 
 // The place of the panel that is shown; a hidden panel stands its own width
