@@ -50,4 +50,12 @@ void label(QPainter& p, const QString& text, int left, int top);
 // The motor of a point machine: a circle with "М".
 void motor(QPainter& p, int cx, int cy, int radius);
 
+// The type of the element labels, as the lesson windows write them.
+QFont labelFont();
+// The point machine's dashed frame with its caption along the top.
+void machineFrame(QPainter& p, int x, int y, int w, int h);
+// The title block: the circuit's name over a rule, then what the picture
+// shows, in the current path's colour.
+void titleBlock(QPainter& p, const QRectF& block, const QString& heading, const QString& title);
+
 } // namespace sampledata::draw
