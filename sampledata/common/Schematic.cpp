@@ -187,6 +187,14 @@ QFont labelFont() {
     return f;
 }
 
+void labels(QPainter& p, std::span<const Label> list) {
+    p.save();
+    p.setFont(labelFont());
+    for (const Label& l : list)
+        label(p, QString::fromUtf8(l.text), l.left, l.top);
+    p.restore();
+}
+
 void machineFrame(QPainter& p, int x, int y, int w, int h) {
     p.save();
     p.setPen(QPen(Ink, 1, Qt::DashLine));

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <span>
 
 // The schematic kit: what every lesson's schematic is drawn with.  A lesson
 // gives its element boxes (name, place in twips, picture size) and its wires
@@ -52,6 +53,13 @@ void motor(QPainter& p, int cx, int cy, int radius);
 
 // The type of the element labels, as the lesson windows write them.
 QFont labelFont();
+// An element label of a schematic, at its place in twips.
+struct Label {
+    const char* text;
+    int left, top;
+};
+// The labels in the label type.
+void labels(QPainter& p, std::span<const Label> list);
 // The point machine's dashed frame with its caption along the top.
 void machineFrame(QPainter& p, int x, int y, int w, int h);
 // The title block: the circuit's name over a rule, then what the picture

@@ -144,10 +144,6 @@ constexpr const char* Wires[] = {
     "@SP1.R @Z1.L", "@Z1.R h:14500 o", "@SP1.L h:11550 o",
 };
 
-struct Label {
-    const char* text;
-    int left, top;
-};
 constexpr Label Labels[] = {
     {"П", 480, 60}, {"М", 1200, 60},
     {"НПС", 4560, 330}, {"ППС", 2600, 1170}, {"НПС", 4940, 3850}, {"НПС", 5670, 4570},
@@ -225,9 +221,7 @@ QImage schematic(const QString& title) {
     p.setRenderHint(QPainter::Antialiasing, true);
     motor(p, 9750, 7800, 330);
 
-    p.setFont(labelFont());
-    for (const Label& l : Labels)
-        label(p, QString::fromUtf8(l.text), l.left, l.top);
+    labels(p, Labels);
 
     // The title block, in the free space under the relays.
     titleBlock(p, rectTw(4200, 6700, 3900, 1700),

@@ -149,10 +149,6 @@ constexpr const char* Wires[] = {
     "@Z1.L h:8700 v:225 *", "@Z1.R @SP1.L", "@SP1.R h:11400 v:1050 o",
 };
 
-struct Label {
-    const char* text;
-    int left, top;
-};
 constexpr Label Labels[] = {
     {"П", 900, 150}, {"М", 900, 6100},
     {"НПС", 3600, 950}, {"НПС", 3600, 2480}, {"НПС", 7910, 1580}, {"НПС", 8185, 2790},
@@ -218,9 +214,7 @@ QImage schematic(const QString& title) {
     p.setRenderHint(QPainter::Antialiasing, true);
     motor(p, 13500, 5100, 375);
 
-    p.setFont(labelFont());
-    for (const Label& l : Labels)
-        label(p, QString::fromUtf8(l.text), l.left, l.top);
+    labels(p, Labels);
 
     // The title block, in the free space before the point machine.
     titleBlock(p, rectTw(8400, 4275, 3150, 1200), QStringLiteral("Двухпроводная схема управления"),
