@@ -10,22 +10,28 @@ namespace sampledata {
 namespace {
 
 struct LampFiles {
-    QColor colour;
+    int colour;
     const char* dark;
     const char* lit;
     const char* current;
 };
 
 const LampFiles Lamps[] = {
-    {QColor(40, 200, 60), "\\data\\jpg\\green_lamp.jpg", "\\data\\jpg\\green_lamp_ON.jpg",
+    {0, "\\data\\jpg\\green_lamp.jpg", "\\data\\jpg\\green_lamp_ON.jpg",
      "\\data\\jpg\\green_lamp_ON_red.jpg"},
-    {QColor(250, 210, 40), "\\data\\jpg\\yellow_lamp.jpg", "\\data\\jpg\\yellow_lamp_ON.jpg",
+    {1, "\\data\\jpg\\yellow_lamp.jpg", "\\data\\jpg\\yellow_lamp_ON.jpg",
      "\\data\\jpg\\yellow_lamp_ON_red.jpg"},
-    {QColor(230, 40, 30), "\\data\\jpg\\red_lamp.jpg", "\\data\\jpg\\red_lamp_ON.jpg",
+    {2, "\\data\\jpg\\red_lamp.jpg", "\\data\\jpg\\red_lamp_ON.jpg",
      "\\data\\jpg\\red_lamp_ON_red.jpg"},
 };
 
 } // namespace
+
+QColor lampColour(int lamp) {
+    static const QColor colours[] = {QColor(40, 200, 60), QColor(250, 210, 40),
+                                     QColor(230, 40, 30)};
+    return colours[lamp];
+}
 
 QImage lampPicture(QSize size, QColor colour, bool lit, bool current) {
     QImage img = draw::canvas(size, QColor(200, 200, 196));
@@ -56,9 +62,12 @@ QImage lampPicture(QSize size, QColor colour, bool lit, bool current) {
 
 void writeLampPictures(DataFolder& folder, QSize size) {
     for (const LampFiles& l : Lamps) {
-        folder.writeJpeg(QString::fromLatin1(l.dark), lampPicture(size, l.colour, false, false));
-        folder.writeJpeg(QString::fromLatin1(l.lit), lampPicture(size, l.colour, true, false));
-        folder.writeJpeg(QString::fromLatin1(l.current), lampPicture(size, l.colour, true, true));
+        folder.writeJpeg(QString::fromLatin1(l.dark),
+                         lampPicture(size, lampColour(l.colour), false, false));
+        folder.writeJpeg(QString::fromLatin1(l.lit),
+                         lampPicture(size, lampColour(l.colour), true, false));
+        folder.writeJpeg(QString::fromLatin1(l.current),
+                         lampPicture(size, lampColour(l.colour), true, true));
     }
 }
 

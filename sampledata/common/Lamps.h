@@ -8,6 +8,9 @@ namespace sampledata {
 
 class DataFolder;
 
+// The colour of the green (0), yellow (1) and red (2) lamp.
+QColor lampColour(int lamp);
+
 // A control-panel lamp: a round lens in a dark bezel, dark or lit, and the
 // lit lamp on the current path ringed in red.
 QImage lampPicture(QSize size, QColor colour, bool lit, bool current);

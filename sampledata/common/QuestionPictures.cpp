@@ -27,10 +27,10 @@ QImage questionPicture(const QString& name) {
     if (name == QLatin1String("lampy")) {
         QImage img = draw::canvas(QSize(330, 130));
         QPainter p(&img);
-        const QColor colours[] = {QColor(40, 200, 60), QColor(250, 210, 40), QColor(230, 40, 30)};
+
         for (int i = 0; i < 3; ++i)
             p.drawImage(QPoint(20 + i * 105, 15),
-                        lampPicture(QSize(90, 90), colours[i], i == 0, false));
+                        lampPicture(QSize(90, 90), lampColour(i), i == 0, false));
         return img;
     }
     return {};

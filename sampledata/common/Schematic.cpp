@@ -181,4 +181,44 @@ void motor(QPainter& p, int cx, int cy, int radius) {
     p.restore();
 }
 
+QFont labelFont() {
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPixelSize(11);
+    return f;
+}
+
+void labels(QPainter& p, std::span<const Label> list) {
+    p.save();
+    p.setFont(labelFont());
+    for (const Label& l : list)
+        label(p, QString::fromUtf8(l.text), l.left, l.top);
+    p.restore();
+}
+
+void machineFrame(QPainter& p, int x, int y, int w, int h) {
+    p.save();
+    p.setPen(QPen(Ink, 1, Qt::DashLine));
+    p.drawRect(rectTw(x, y, w, h));
+    p.setPen(Ink);
+    p.setFont(font(10, false, false, true));
+    p.drawText(rectTw(x + 30, y + 30, w - 60, 270), Qt::AlignCenter,
+               QStringLiteral("Стрелочный электропривод"));
+    p.restore();
+}
+
+void titleBlock(QPainter& p, const QRectF& block, const QString& heading, const QString& title) {
+    p.save();
+    p.setPen(QPen(Ink, 1));
+    p.setBrush(QColor(250, 250, 240));
+    p.drawRect(block);
+    p.setFont(font(10, false, false, true));
+    p.drawText(block.adjusted(6, 3, -6, 0), Qt::AlignLeft | Qt::AlignTop, heading);
+    p.drawLine(QPointF(block.left(), block.top() + 19), QPointF(block.right(), block.top() + 19));
+    p.setPen(CurrentInk);
+    p.setFont(font(12, true));
+    p.drawText(block.adjusted(6, 24, -6, -3), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+               title);
+    p.restore();
+}
+
 } // namespace sampledata::draw

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <span>
 
 // The schematic kit: what every lesson's schematic is drawn with.  A lesson
 // gives its element boxes (name, place in twips, picture size) and its wires
@@ -49,5 +50,20 @@ void capacitor(QPainter& p, int x, int y);           // across a vertical wire, 
 void label(QPainter& p, const QString& text, int left, int top);
 // The motor of a point machine: a circle with "М".
 void motor(QPainter& p, int cx, int cy, int radius);
+
+// The type of the element labels, as the lesson windows write them.
+QFont labelFont();
+// An element label of a schematic, at its place in twips.
+struct Label {
+    const char* text;
+    int left, top;
+};
+// The labels in the label type.
+void labels(QPainter& p, std::span<const Label> list);
+// The point machine's dashed frame with its caption along the top.
+void machineFrame(QPainter& p, int x, int y, int w, int h);
+// The title block: the circuit's name over a rule, then what the picture
+// shows, in the current path's colour.
+void titleBlock(QPainter& p, const QRectF& block, const QString& heading, const QString& title);
 
 } // namespace sampledata::draw

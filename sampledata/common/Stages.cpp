@@ -41,4 +41,24 @@ void readSnapshot(StageView& stage, const QStringList& columns, const QStringLis
     }
 }
 
+QList<StageView> readStages(std::span<const StageRow> rows, const QStringList& columns,
+                            const QStringList& drawingOrder) {
+    QList<StageView> out;
+    for (const StageRow& r : rows) {
+        StageView s;
+        s.direction = r.direction;
+        s.stage = r.stage;
+        s.title = QString::fromUtf8(r.title);
+        s.background = QString::fromLatin1(r.background);
+        s.page = QString::fromLatin1(r.page);
+        const QString after = r.after ? QString::fromLatin1(r.after) : QString();
+        s.haltsClip = after == QLatin1String("halt");
+        s.clip = s.haltsClip ? QString() : after;
+        readSnapshot(s, columns, QString::fromLatin1(r.cells).split(QLatin1Char(' ')),
+                     drawingOrder);
+        out << s;
+    }
+    return out;
+}
+
 } // namespace sampledata

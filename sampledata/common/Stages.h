@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <span>
 
 namespace sampledata {
 
@@ -32,5 +33,20 @@ struct StageView {
 // stops the generator.
 void readSnapshot(StageView& stage, const QStringList& columns, const QStringList& cells,
                   const QStringList& drawingOrder);
+
+// A stage as a lesson's table writes it: what it opens, what it does after
+// the redraw (`after`: the clip it starts, "halt", or nothing) and its
+// snapshot cells, separated by blanks.
+struct StageRow {
+    int direction, stage;
+    const char* title;
+    const char* background;
+    const char* page;
+    const char* after;
+    const char* cells;
+};
+
+QList<StageView> readStages(std::span<const StageRow> rows, const QStringList& columns,
+                            const QStringList& drawingOrder);
 
 } // namespace sampledata

@@ -18,11 +18,6 @@ using namespace draw;
 namespace {
 
 // The element labels of the schematic, where the lesson window puts them.
-struct Label {
-    const char* text;
-    int left, top;
-};
-
 // clang-format off
 constexpr Label Labels[] = {
     {"ГМС", 120, 110}, {"МЛ", 720, 0}, {"ПЛ", 1080, 480},
