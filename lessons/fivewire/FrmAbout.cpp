@@ -1,5 +1,6 @@
 #include "lessons/fivewire/FrmAbout.h"
 
+#include "platform/Controls.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 
@@ -43,16 +44,11 @@ QPixmap lampPicture(QSize size) {
     return pm;
 }
 
-QLabel* greyLabel(QWidget* parent, const char* name, const QString& text, QRect place) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setAccessibleName(text);
+QLabel* greyLabel(QWidget* parent, const char* name, const QString& text, const QRectF& place) {
+    QLabel* l = controls::label(parent, QString::fromLatin1(name), text, place);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, QColor(0xC0, 0xC0, 0xC0));
-    l->setPalette(pal);
-    l->setGeometry(place);
+    controls::setTextColour(l, controls::designColour(0xC0C0C0));
     return l;
 }
 
@@ -77,21 +73,20 @@ FrmAbout::FrmAbout() {
     Image1->setGeometry(twips::rect(0, 0, 2265, 2385));
     Image1->setDesignPicture(lampPicture(twips::size(2265, 2385)), QStringLiteral("design"));
 
-    Label1 = greyLabel(this, "Label1", QStringLiteral("Учебный курс СЦБ"),
-                       twips::rect(120, 2400, 1935, 255));
+    Label1 =
+        greyLabel(this, "Label1", QStringLiteral("Учебный курс СЦБ"), QRectF(120, 2400, 1935, 255));
     Label2 = greyLabel(this, "Label2",
                        QStringLiteral("Посвящается техникуму железнодорожного транспорта, его "
                                       "преподавателям и студентам. Написано в 2026 году."),
-                       twips::rect(2280, 120, 2655, 975));
+                       QRectF(2280, 120, 2655, 975));
     Label3 = greyLabel(this, "Label3",
                        QStringLiteral("Программа свободно используется для обучения. Права на "
                                       "учебный курс принадлежат его составителям."),
-                       twips::rect(2280, 1080, 2655, 735));
+                       QRectF(2280, 1080, 2655, 735));
 
-    Command1 = new QPushButton(QStringLiteral("закрыть"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setAccessibleName(QStringLiteral("закрыть"));
-    Command1->setGeometry(twips::rect(3720, 2280, 1095, 375));
+    Command1 = controls::add<QPushButton>(this, QStringLiteral("Command1"),
+                                          QStringLiteral("закрыть"), {3720, 2280, 1095, 375});
+    Command1->setText(QStringLiteral("закрыть"));
     connect(Command1, &QPushButton::clicked, this, [this] { unloadSelf(); });
 }
 
