@@ -9,8 +9,6 @@
 
 #include <QElapsedTimer>
 #include <QMediaPlayer>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,14 +27,8 @@ private slots:
         appPath = dir.path() + "/prog";
         QDir().mkpath(appPath + "/data/avi");
         QDir().mkpath(appPath + "/data/wav");
-        const QString ffmpeg = QStandardPaths::findExecutable("ffmpeg");
-        QVERIFY2(!ffmpeg.isEmpty(), "ffmpeg is needed to make the test clip");
-        QProcess p;
-        p.start(ffmpeg, {"-v", "error", "-y", "-f", "lavfi", "-i",
-                         "testsrc=size=160x120:rate=10:duration=2", "-c:v", "mjpeg", "-q:v", "5",
-                         appPath + "/data/avi/plus to minus.avi"});
-        QVERIFY(p.waitForFinished(60000));
-        QCOMPARE(p.exitCode(), 0);
+        QVERIFY2(testdata::writeClip(appPath + "/data/avi/plus to minus.avi", {160, 120}, 2),
+                 "ffmpeg makes the test clip");
         for (const char* other : {"minus to plus.avi", "third.avi"})
             QVERIFY(QFile::copy(appPath + "/data/avi/plus to minus.avi",
                                 appPath + "/data/avi/" + other));

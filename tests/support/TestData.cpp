@@ -1,5 +1,7 @@
 #include "TestData.h"
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <QtEndian>
 #include <cmath>
 
@@ -38,6 +40,22 @@ QByteArray toneWav(double seconds) {
     u32(data.size());
     out += data;
     return out;
+}
+
+bool writeClip(const QString& path, QSize size, int seconds, int fps) {
+    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (ffmpeg.isEmpty())
+        return false;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QProcess p;
+    p.start(ffmpeg, {"-v", "error", "-y", "-f", "lavfi", "-i",
+                     QStringLiteral("testsrc=size=%1x%2:rate=%3:duration=%4")
+                         .arg(size.width())
+                         .arg(size.height())
+                         .arg(fps)
+                         .arg(seconds),
+                     "-c:v", "mjpeg", "-q:v", "5", path});
+    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 } // namespace testdata

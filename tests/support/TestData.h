@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSize>
 #include <QString>
 #include <QStringEncoder>
 
@@ -30,5 +31,9 @@ inline QByteArray cp1251(const QString& text) {
 
 // A PCM WAV file of `seconds` of a 440 Hz tone (8 kHz, 16 bit, mono).
 QByteArray toneWav(double seconds);
+
+// Writes a test-pattern clip to `path` as the course's clips are made (MJPEG
+// in AVI), with ffmpeg; false when ffmpeg is missing or fails.
+bool writeClip(const QString& path, QSize size, int seconds, int fps = 10);
 
 } // namespace testdata
