@@ -29,6 +29,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -46,9 +48,6 @@ QString lit(const QString& literal) {
 }
 QString plusClip() {
     return lit("\\data\\avi\\plus to minus.avi");
-}
-QString minusClip() {
-    return lit("\\data\\avi\\minus to plus.avi");
 }
 QString stagePage(int chain, int stage) {
     return lit(QStringLiteral("\\data\\htm\\%1_%2.htm").arg(chain).arg(stage));
@@ -82,6 +81,8 @@ enum RunKind { ThrowPlus, ThrowMinus, DemoPlus, DemoMinus };
 class TestFivewireWindow : public QObject {
     Q_OBJECT
     TestFolder folder;
+    QTemporaryDir clips;
+    const QString clipFile = clips.path() + "/clip.avi";
     InstalledSound<RecordingSoundDevice> sound;
     QStringList asked;
     bool answerYes = false;
@@ -163,6 +164,7 @@ class TestFivewireWindow : public QObject {
 
 private slots:
     void initTestCase() {
+        QVERIFY2(testdata::writeClip(clipFile, {160, 120}, 4), "ffmpeg makes the test clip");
         shell::setProfile(Profile());
         shell::Main(folder.appPath, {});
         yesnobox::setAnswerer([this](const QString& prompt, const QString& title) {
@@ -378,16 +380,24 @@ private slots:
         QTest::addColumn<QString>("endPage");
         QTest::addColumn<int>("after");
         QTest::addColumn<QString>("endClip");
+        QTest::addColumn<QString>("endPictures");
         const QList<int> quick{1000, 100, 1000, 1000, 5000, 1000, 1000};
         const QList<int> slow{5000, 100, 5000, 5000, 5000, 5000, 5000};
+        // The element pictures in drawing order (NPS1-4, PPS1, PPS4, PPS2,
+        // PPS3, OK_n, OK_p, PK1, MK1, Z1, SP1, Ap1-4, Handl1, the lamps green,
+        // yellow, red): the positions of stage 2_7 or 1_7, none red.
+        const QString inPlus = "n3 n1 n1 n3 p4 p1 p1 p1 n6 p1 n2 n1 n4 n4 ap2 ap2 ap2 ap2 handle3 "
+                               "green_lamp_ON yellow_lamp red_lamp";
+        const QString inMinus = "n3 n1 n1 n3 p3 p2 p2 p2 n6 p2 n1 n2 n4 n4 ap1 ap1 ap1 ap1 handle3 "
+                                "green_lamp yellow_lamp_ON red_lamp";
         QTest::newRow("throw to plus") << int(ThrowPlus) << int(InMinus) << 2 << quick << "2_7"
-                                       << int(InPlus) << "plus to minus.avi";
+                                       << int(InPlus) << "plus to minus.avi" << inPlus;
         QTest::newRow("throw to minus") << int(ThrowMinus) << int(InPlus) << 1 << quick << "1_7"
-                                        << int(InMinus) << "minus to plus.avi";
+                                        << int(InMinus) << "minus to plus.avi" << inMinus;
         QTest::newRow("demo to plus") << int(DemoPlus) << int(InPlus) << 2 << slow << "1"
-                                      << int(InPlus) << "plus to minus.avi";
+                                      << int(InPlus) << "plus to minus.avi" << inPlus;
         QTest::newRow("demo to minus") << int(DemoMinus) << int(InMinus) << 1 << slow << "1"
-                                       << int(InMinus) << "minus to plus.avi";
+                                       << int(InMinus) << "minus to plus.avi" << inMinus;
     }
     void runs() {
         QFETCH(int, run);
@@ -397,6 +407,7 @@ private slots:
         QFETCH(QString, endPage);
         QFETCH(int, after);
         QFETCH(QString, endClip);
+        QFETCH(QString, endPictures);
         FrmMain* m = open();
         QVERIFY(m);
         SwitchState = lessons::Word(before);
@@ -442,6 +453,11 @@ private slots:
         QCOMPARE(m->MP1().ClipFile(), lit("\\data\\avi\\" + endClip));
         QVERIFY(!m->player->isPlaying());
         QCOMPARE(journal.log, lockOrder("-") + lockOrder("+"));
+        QStringList pictures;
+        for (const PictureBox* box : m->boxes)
+            pictures
+                << QFileInfo(QString(box->pictureFile()).replace('\\', '/')).completeBaseName();
+        QCOMPARE(pictures.join(' '), endPictures);
         // A stray tick does nothing.
         tick(m, RunKind(run));
         QCOMPARE(m->StepNo, qint16(9));
@@ -505,40 +521,65 @@ private slots:
         QVERIFY(!m->btnINplus->isEnabled());
     }
 
-    // A step button writes the switch position, then shows its stage.
+    // A step button writes the switch position, shows its stage and
+    // rewinds the clip where marked.  Pressed again while its clip plays:
+    // every button but Комманда6 takes the clip back to its start (the clip
+    // stages play it from there); Комманда6 only writes InMinus, and the
+    // clip plays on.
     void stepButtons_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("chain");
         QTest::addColumn<int>("stage");
         QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("rewound");
         for (const StepButtonRow& b : StepButtons)
             QTest::newRow(b.name) << QString::fromUtf8(b.name) << b.chain << b.stage
-                                  << int(b.switchState);
+                                  << int(b.switchState)
+                                  << (QString::fromUtf8(b.name) != "Комманда6");
     }
     void stepButtons() {
         QFETCH(QString, name);
         QFETCH(int, chain);
         QFETCH(int, stage);
         QFETCH(int, state);
+        QFETCH(bool, rewound);
+        // Real clips in the folder for this test only, so that the real
+        // player's position can be read back.
+        const QString avi = folder.appPath + "/data/avi/";
+        QDir().mkpath(avi);
+        for (const char* name : {"plus to minus.avi", "minus to plus.avi"})
+            QVERIFY(QFile::copy(clipFile, avi + name));
+        const auto removeClips = qScopeGuard([avi] { QDir(avi).removeRecursively(); });
         FrmMain* m = open();
         QVERIFY(m);
+        QPushButton* b = m->Frame1->findChild<QPushButton*>(name);
+        QTest::mouseClick(b, Qt::LeftButton);
+        m->player->PlayClip();
+        QTRY_VERIFY_WITH_TIMEOUT(m->MP1().ClipPosition() > 0.2, 10000);
+        const QString clip = m->MP1().ClipFile();
+
         SwitchState = ThrowingToPlus;
         const QString page = m->WB1->CurrentPage();
         const QString background = m->All_pic->pictureFile();
-        QTest::mouseClick(m->Frame1->findChild<QPushButton*>(name), Qt::LeftButton);
+        const double stood = m->MP1().ClipPosition();
+        QTest::mouseClick(b, Qt::LeftButton);
         // Stage 7 sets the same position again after its redraw.
         QCOMPARE(SwitchState, lessons::Word(state));
-        if (chain == 2 && stage == 3) {
+        QCOMPARE(m->MP1().ClipFile(), clip);
+        QCOMPARE(running(m), QString());
+        QVERIFY(m->player->isPlaying());
+        if (rewound) {
+            QTRY_VERIFY(m->MP1().ClipPosition() < stood);
+            QCOMPARE(m->WB1->CurrentPage(), stagePage(chain, stage));
+        } else {
+            QTest::qWait(100);
+            QVERIFY(m->MP1().ClipPosition() > stood);
             // Комманда6 writes the position and nothing else.
             QCOMPARE(m->WB1->CurrentPage(), page);
             QCOMPARE(m->All_pic->pictureFile(), background);
             QTest::mouseClick(m->btnINminus, Qt::LeftButton);
             QCOMPARE(running(m), QString());
-            return;
         }
-        QCOMPARE(m->WB1->CurrentPage(), stagePage(chain, stage));
-        QCOMPARE(running(m), QString());
-        QCOMPARE(m->player->isPlaying(), stage == 5);
     }
 
     // "Убрать выделение": the base schematic, the highlights cleared; the
