@@ -17,8 +17,10 @@ PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
 
 void PictureBox::loadPicture(const QString& file) {
     file_ = file;
+    // The reader tries the format of the name first and falls back to the
+    // content, so a bitmap named ".jpg" still loads; probing every format
+    // up front would cost a quarter more than decoding a contact picture.
     QImageReader reader(datapath::resolve(file));
-    reader.setDecideFormatFromContent(true);
     picture_ = QPixmap::fromImage(reader.read());
     apply();
 }

@@ -9,8 +9,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
-#include <QMouseEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,6 +41,20 @@ private slots:
         box.loadPicture(dir.path() + "\\data\\KONT\\2.bmp");
         QCOMPARE(box.size(), QSize(10, 70));
         QCOMPARE(box.pos(), QPoint(33, 44));
+    }
+
+    // A picture loads by its content when its name says another format.
+    void pictureBoxReadsWhateverTheNameSays() {
+        QImage img(24, 16, QImage::Format_RGB32);
+        img.fill(Qt::blue);
+        QDir().mkpath(dir.path() + "/named");
+        QVERIFY(img.save(dir.path() + "/named/jpeg.bmp", "JPEG"));
+        QVERIFY(img.save(dir.path() + "/named/bitmap.jpg", "BMP"));
+        for (const char* name : {"\\named\\jpeg.bmp", "\\named\\bitmap.jpg"}) {
+            PictureBox box;
+            box.loadPicture(dir.path() + name);
+            QCOMPARE(box.naturalSize(), QSize(24, 16));
+        }
     }
 
     void pictureBoxWithMissingFileIsEmptyAndRemembersName() {
