@@ -3,10 +3,15 @@
 // the real player holding the loaded clip (fivewire rewinds it on every
 // redraw).  Next to it, the time of merely decoding the same files.
 //
+// With LESSONS_BUILD_DIR set, the pictures and clips are the sample data of
+// the built program (build/bin/fivewire); without it, plain pictures of the
+// designs' sizes and a test clip made here.
+//
 // Not part of the default test run (label "benchmark").  For medians:
-//   QT_QPA_PLATFORM=offscreen build/tests/bench_contact_redraw -median 21
+//   QT_QPA_PLATFORM=offscreen LESSONS_BUILD_DIR=build build/tests/bench_contact_redraw -median 21
 // and for instruction counts, steadier on a busy machine, add -callgrind
-// (the player's pipeline threads are left out of those).
+// (the player's pipeline threads are left out of those).  The stages after
+// a played clip are timed by hand, one rewind per run.
 #include "lessons/fivewire/Lesson.h"
 #include "platform/PictureBox.h"
 #include "platform/QtVideoPlayer.h"
@@ -14,15 +19,17 @@
 #include "platform/core/DataPath.h"
 #include "shell/core/Startup.h"
 
+#include "lessons/BenchSupport.h"
 #include "support/Fakes.h"
+#include "support/TestData.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QImageReader>
 #include <QMediaPlayer>
 #include <QPainter>
-#include <QProcess>
-#include <QStandardPaths>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -161,18 +168,19 @@ class BenchContactRedraw : public QObject {
 
 private slots:
     void initTestCase() {
+        const QString built = qEnvironmentVariable("LESSONS_BUILD_DIR");
+        if (!built.isEmpty()) {
+            shell::AppPath = QDir(built).absoluteFilePath("bin/fivewire");
+            QVERIFY2(QDir(shell::AppPath + "/data").exists(), "no sample data beside fivewire");
+            clip = shell::AppPath + lessons::PlusToMinusClip;
+            return;
+        }
         QVERIFY(dir.isValid());
         shell::AppPath = dir.path();
-        const QString ffmpeg = QStandardPaths::findExecutable("ffmpeg");
-        if (ffmpeg.isEmpty())
-            QSKIP("ffmpeg is needed to make the clip the player holds");
-        QDir().mkpath(dir.path() + "/data/avi");
-        QProcess p;
-        p.start(ffmpeg, {"-v", "error", "-y", "-f", "lavfi", "-i",
-                         "testsrc=size=320x240:rate=15:duration=8", "-c:v", "mjpeg", "-q:v", "5",
-                         dir.path() + "/data/avi/plus to minus.avi"});
-        QVERIFY(p.waitForFinished(60000));
-        QCOMPARE(p.exitCode(), 0);
+        QVERIFY2(testdata::writeClip(dir.path() + "/data/avi/plus to minus.avi", {320, 240}, 8, 15),
+                 "ffmpeg makes the clip the player holds");
+        QVERIFY(QFile::copy(dir.path() + "/data/avi/plus to minus.avi",
+                            dir.path() + "/data/avi/minus to plus.avi"));
         clip = dir.path() + lessons::PlusToMinusClip;
         int i = 0;
         for (const LessonEntry& e : lessonEntries()) {
@@ -209,8 +217,69 @@ private slots:
         QCOMPARE(scheme->mp1.ClipFile(), clip);
     }
 
+    // The stage after the clip stage, while its clip still plays and once
+    // it has played to its end: the redraw rewinds the clip the player
+    // holds, the one case where the rewind has work to do.  Next to it, the
+    // same stage with the clip at its start, and the decode of its files.
+    void stageAfterTheClip_data() {
+        QTest::addColumn<int>("wait"); // ms the clip plays before the stage; -1: to its end
+        QTest::newRow("clip at its start") << 0;
+        QTest::newRow("clip playing") << 500;
+        QTest::newRow("clip played to its end") << -1;
+    }
+    void stageAfterTheClip() {
+        QFETCH(int, wait);
+        Scheme& scheme = schemeOf("fivewire");
+        QStringList paths;
+        for (const QString& file : scheme.filesOf(2, 6))
+            paths << datapath::resolve(file);
+        // As in the throw to plus: the clip stays the one the redraw wants.
+        fivewire::SwitchState = fivewire::InMinus;
+        QList<qint64> stage, decode;
+        QElapsedTimer t;
+        for (int run = 0; run < (wait < 0 ? 5 : 11); ++run) {
+            scheme.step(2, 5); // loads and plays "minus to plus.avi"
+            if (wait == 0)
+                scheme.mp1.StopClip();
+            if (wait > 0)
+                bench::settle(wait);
+            if (wait < 0)
+                QVERIFY(bench::spin(
+                    [&] {
+                        return scheme.mp1.mediaPlayer()->mediaStatus() == QMediaPlayer::EndOfMedia;
+                    },
+                    20000));
+            if (wait == 0) {
+                bench::settle(300);
+                scheme.mp1.setClipPosition(0);
+                bench::settle(300);
+            }
+            t.start();
+            scheme.step(2, 6);
+            stage << t.nsecsElapsed();
+            QCOMPARE(scheme.mp1.ClipPosition(), 0.0);
+            t.start();
+            for (const QString& path : paths)
+                QImageReader(path).read();
+            decode << t.nsecsElapsed();
+            bench::settle(100);
+        }
+        fivewire::SwitchState = fivewire::InPlus;
+        qInfo().noquote() << "stage 2_6:" << bench::summary(stage);
+        qInfo().noquote() << "decoding its files alone:" << bench::summary(decode);
+    }
+
     void decodeOnly_data() { rows(); }
-    void decodeOnly() {
+    void decodeOnly() { decode(false); }
+
+    // The same, each picture also made ready for the screen, as a picture
+    // box must: an 8-bit bitmap becomes 32-bit, which costs about as much
+    // again as decoding it.
+    void decodeForTheScreen_data() { rows(); }
+    void decodeForTheScreen() { decode(true); }
+
+private:
+    void decode(bool forScreen) {
         QFETCH(QString, lesson);
         QFETCH(int, direction);
         QFETCH(int, stage);
@@ -221,7 +290,10 @@ private slots:
         QBENCHMARK {
             for (const QString& path : paths) {
                 QImageReader reader(path);
-                pixels += reader.read().width();
+                if (forScreen)
+                    pixels += QPixmap::fromImage(reader.read()).width();
+                else
+                    pixels += reader.read().width();
             }
         }
         QVERIFY(pixels > 0);
