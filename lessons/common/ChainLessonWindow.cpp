@@ -138,6 +138,10 @@ void ChainLessonWindow::buildPanels() {
                              place(design_.analysisPanel));
     Frame2 = controls::panel(this, QStringLiteral("Frame2"), QStringLiteral("Тест"),
                              place(design_.testPanel));
+    // The panels stand over the right end of the schematic, which must not
+    // show through between their controls.
+    for (QGroupBox* g : {Frame1, Frame2})
+        g->setAutoFillBackground(true);
 
     btnINplus = addButton(Frame1, design_.throwToPlus);
     btnINminus = addButton(Frame1, design_.throwToMinus);

@@ -1,6 +1,7 @@
 #include "lessons/fivewire/FrmAbout.h"
 
 #include "platform/Controls.h"
+#include "platform/DesignFont.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 
@@ -61,6 +62,7 @@ FrmAbout::FrmAbout() {
     // Borderless, and a tool window has no taskbar entry.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFixedSize(twips::size(4860, 2700));
+    setFont(designFont("MS Sans Serif", 8.25));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
@@ -76,12 +78,11 @@ FrmAbout::FrmAbout() {
     Label1 =
         greyLabel(this, "Label1", QStringLiteral("Учебный курс СЦБ"), QRectF(120, 2400, 1935, 255));
     Label2 = greyLabel(this, "Label2",
-                       QStringLiteral("Посвящается техникуму железнодорожного транспорта, его "
+                       QStringLiteral("Посвящается железнодорожному техникуму, его "
                                       "преподавателям и студентам. Написано в 2026 году."),
                        QRectF(2280, 120, 2655, 975));
     Label3 = greyLabel(this, "Label3",
-                       QStringLiteral("Программа свободно используется для обучения. Права на "
-                                      "учебный курс принадлежат его составителям."),
+                       QStringLiteral("Все права на учебный курс принадлежат его составителям."),
                        QRectF(2280, 1080, 2655, 735));
 
     Command1 = controls::add<QPushButton>(this, QStringLiteral("Command1"),

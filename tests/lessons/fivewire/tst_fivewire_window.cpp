@@ -308,6 +308,21 @@ private slots:
         QCOMPARE(button(m, "Комманда7")->text().at(0), QChar(0x421));
     }
 
+    // The panels hide the schematic behind them: nothing of it shows
+    // between their controls.
+    void panelsAreOpaque() {
+        FrmMain* m = open();
+        QVERIFY(m);
+        QPixmap dark(m->size());
+        dark.fill(Qt::black);
+        m->All_pic->setDesignPicture(dark, "dark");
+        const QPoint free = twips::point(2800, 450); // between Метка4 and the throw buttons
+        QVERIFY(m->grab().toImage().pixelColor(m->Frame1->pos() + free) != QColor(Qt::black));
+        QTest::mouseClick(m->btnTEST, Qt::LeftButton);
+        QVERIFY(m->grab().toImage().pixelColor(m->Frame2->pos() + twips::point(2800, 4600)) !=
+                QColor(Qt::black));
+    }
+
     // "Пройти тест" moves only the panels; "Изучение работы схемы" brings
     // back the start page, reloads the clip of the switch position, and
     // gives the player its normal size where it stands.
@@ -694,6 +709,8 @@ private slots:
         QVERIFY(a->Image1->hasPicture());
         for (QLabel* l : {a->Label1, a->Label2, a->Label3}) {
             QVERIFY(!l->text().isEmpty());
+            // The whole text shows in the label's place.
+            QVERIFY2(l->heightForWidth(l->width()) <= l->height(), qPrintable(l->objectName()));
             QCOMPARE(l->palette().color(QPalette::WindowText), QColor(0xC0, 0xC0, 0xC0));
         }
         QCOMPARE(a->Command1->text(), QString("закрыть"));
