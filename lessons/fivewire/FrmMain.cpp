@@ -32,6 +32,10 @@ QString elementName(const QString& box) {
 } // namespace
 
 FrmMain::FrmMain() : ChainLessonWindow(Design, SwitchState) {
+    // The schematic takes the size of each picture it loads; before the
+    // first one, and while its picture is missing, it keeps the area above
+    // the page, so that the element pictures on it still show.
+    All_pic->resize(twips::size(Design.clientWidth, Design.page.top));
     for (int b = 0; b < BoxCount; ++b) {
         auto* box = new PictureBox(All_pic);
         const QString boxName = QString::fromUtf8(Boxes[b].name);

@@ -293,8 +293,14 @@ private slots:
             if (r.place.width() > 0)
                 QCOMPARE(w->size(), twips::size(r.place.width(), r.place.height()));
         }
-        for (const BoxRow& b : Boxes)
-            QVERIFY2(m->All_pic->findChild<PictureBox*>(QString::fromUtf8(b.name)), b.name);
+        // No schematic picture in this folder: the element pictures still
+        // lie on the schematic's area.
+        QVERIFY(!m->All_pic->hasPicture());
+        for (const BoxRow& b : Boxes) {
+            auto* box = m->All_pic->findChild<PictureBox*>(QString::fromUtf8(b.name));
+            QVERIFY2(box, b.name);
+            QVERIFY2(m->All_pic->rect().contains(box->geometry().topLeft()), b.name);
+        }
         for (const char* t : {"Timer1", "Timer2", "Timer3", "Timer4"})
             QVERIFY(m->Frame1->findChild<QTimer*>(t));
         QCOMPARE(m->Handl1->toolTip(), QString("Нажми для перевода стрелки"));
