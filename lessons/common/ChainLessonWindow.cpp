@@ -190,6 +190,7 @@ void ChainLessonWindow::buildCommands() {
 
     about = new ClickableLabel(this);
     name(about, QStringLiteral("about"), QStringLiteral("О программе"));
+    about->setCursor(skinPointer());
     controls::place(about, place(design_.about));
 
     timer_START = new QTimer(this);
@@ -246,6 +247,7 @@ void ChainLessonWindow::buildRuns() {
 void ChainLessonWindow::bindHandle(PictureBox* handle) {
     handle->setToolTip(QStringLiteral("Нажми для перевода стрелки"));
     handle->setAccessibleName(QStringLiteral("Рукоятка стрелки"));
+    handle->setCursor(skinPointer());
     connect(handle, &PictureBox::clicked, this, [this] { ThrowByHandle(*this); });
 }
 

@@ -304,6 +304,12 @@ private slots:
         for (const char* t : {"Timer1", "Timer2", "Timer3", "Timer4"})
             QVERIFY(m->Frame1->findChild<QTimer*>(t));
         QCOMPARE(m->Handl1->toolTip(), QString("Нажми для перевода стрелки"));
+        // The window's own pointer on the buttons, the handle and the about
+        // hotspot; the standard one on Комманда17.
+        for (QWidget* w : std::initializer_list<QWidget*>{m->Handl1, m->about, m->btnExit,
+                                                          m->btnINplus, button(m, "Комманда2")})
+            QVERIFY2(w->cursor().shape() == Qt::BitmapCursor, qPrintable(w->objectName()));
+        QCOMPARE(m->btnRemoveHighlighting->cursor().shape(), Qt::ArrowCursor);
         // Texts with their quotation marks, double blanks and Latin C.
         QCOMPARE(m->findChild<QLabel*>("Метка2")->text(), QString("Перевод из \"--\" в \"+\""));
         QCOMPARE(m->findChild<QLabel*>("Метка1")->text(), QString("Перевод из \"+\" в \"--\""));
