@@ -1,5 +1,6 @@
 #include "sampledata/common/ContactLesson.h"
 
+#include "platform/Twips.h"
 #include "sampledata/common/Bank.h"
 #include "sampledata/common/Clips.h"
 #include "sampledata/common/DataFolder.h"
@@ -15,15 +16,41 @@ namespace sampledata {
 
 namespace {
 
-constexpr const char* PlusToMinusClip = "\\data\\avi\\plus to minus.avi";
-constexpr const char* MinusToPlusClip = "\\data\\avi\\minus to plus.avi";
-
 QString chainTitle(int direction) {
     return direction == 2 ? QStringLiteral("Перевод из «−» в «+»")
                           : QStringLiteral("Перевод из «+» в «−»");
 }
 
 } // namespace
+
+QColor lampColourOf(lessons::LayoutColumn column) {
+    switch (column) {
+    case lessons::LayoutColumn::L_green:
+        return lampColour(0);
+    case lessons::LayoutColumn::L_yellow:
+        return lampColour(1);
+    default:
+        return lampColour(2);
+    }
+}
+
+QList<LessonBox> lessonBoxes(std::span<const lessons::RenderRow> rows, BoxLookOf look) {
+    QList<LessonBox> out;
+    for (const lessons::RenderRow& row : rows) {
+        const BoxLook l = look(row);
+        LessonBox box{
+            QString::fromLatin1(row.name), row.left, row.top, l.width, l.height, {}, l.orientation};
+        if (row.drawing != lessons::Drawing::Lamp && !l.ownPictures)
+            for (bool red : {false, true})
+                for (int p = 0; p < lessons::pictureCount(row.drawing); ++p) {
+                    const QString plain = QString::fromLatin1(row.pictures[p]);
+                    box.pictures.append(
+                        {red ? lessons::redVariant(plain) : plain, l.blades[p], red});
+                }
+        out << box;
+    }
+    return out;
+}
 
 QString resourceText(const QString& path) {
     QFile f(path);
@@ -40,13 +67,27 @@ void writeContactLesson(DataFolder& folder, const ContactLesson& lesson) {
     shell.questionPicture = questionPicture;
     writeShellFiles(folder, shell);
 
-    writeBoxPictures(folder, lesson.contactBoxes);
-    writeLampPictures(folder, lesson.lampSize);
+    writeBoxPictures(folder, lessonBoxes(lesson.boxes, lesson.look));
+    // A lamp shows its lit picture in red on the current path, whatever it
+    // shows otherwise.
+    for (const lessons::RenderRow& row : lesson.boxes) {
+        if (row.drawing != lessons::Drawing::Lamp)
+            continue;
+        const BoxLook l = lesson.look(row);
+        const QSize size = twips::size(l.width, l.height);
+        const QColor colour = lampColourOf(row.words.column);
+        const QString lit = QString::fromLatin1(row.pictures[0]);
+        folder.writeJpeg(QString::fromLatin1(row.pictures[1]),
+                         lampPicture(size, colour, false, false));
+        folder.writeJpeg(lit, lampPicture(size, colour, true, false));
+        folder.writeJpeg(lessons::redVariant(lit), lampPicture(size, colour, true, true));
+    }
 
+    const QList<StageView> stages = stageViews(lesson.stages, lesson.boxes);
     QMap<QString, QStringList> titles;
-    for (const StageView& s : lesson.stages)
+    for (const StageView& s : stages)
         titles[s.background] << s.title.trimmed();
-    for (const StageView& s : lesson.stages)
+    for (const StageView& s : stages)
         if (titles.contains(s.background))
             folder.writePicture(
                 s.background,
@@ -54,12 +95,13 @@ void writeContactLesson(DataFolder& folder, const ContactLesson& lesson) {
                                  titles.take(s.background).join(QStringLiteral(", "))));
     folder.writePicture(QString::fromLatin1(lesson.baseSchematic),
                         lesson.schematic(QStringLiteral("Выберите шаг или перевод стрелки")));
-    writeStagePages(folder, lesson.stages);
+    writeStagePages(folder, stages);
     folder.writeText1251(QString::fromLatin1(lesson.startPage),
                          htmlPage(QStringLiteral("Анализ работы схемы"), lesson.startPageBody));
 
-    writeThrowClip(folder, QString::fromLatin1(PlusToMinusClip), true);
-    writeThrowClip(folder, QString::fromLatin1(MinusToPlusClip), false);
+    // In plus the next throw goes to minus.
+    writeThrowClip(folder, QString::fromLatin1(lesson.clips.inPlus), true);
+    writeThrowClip(folder, QString::fromLatin1(lesson.clips.otherwise), false);
 }
 
 } // namespace sampledata

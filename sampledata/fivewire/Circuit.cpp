@@ -1,7 +1,7 @@
 #include "sampledata/fivewire/Circuit.h"
 
+#include "lessons/fivewire/Tables.h"
 #include "platform/Twips.h"
-
 #include "sampledata/common/DataFolder.h"
 #include "sampledata/common/Drawing.h"
 #include "sampledata/common/Schematic.h"
@@ -13,104 +13,10 @@ namespace sampledata::fivewire {
 
 using namespace draw;
 
+namespace fw = ::fivewire;
+using Column = lessons::LayoutColumn;
+
 namespace {
-
-// The element boxes of the lesson window, in its drawing order: place and
-// design size in twips, and the pictures of position 1, of any other
-// position, and their highlighted variants.  Position 1 closes the contact.
-struct ContactRow {
-    const char* name;
-    int left, top, width, height;
-    const char* closed; // picture of position 1
-    const char* open;   // of any other position
-    Orientation orientation;
-};
-
-constexpr Orientation Across = Orientation::Across;
-constexpr Orientation Down = Orientation::Down;
-
-// clang-format off
-constexpr ContactRow Contacts[] = {
-    {"NPS1",  4560,  630, 435, 330, "n4", "n3", Across},
-    {"NPS2",  4940, 4130, 435, 330, "n2", "n1", Across},
-    {"NPS3",  5670, 4840, 435, 330, "n2", "n1", Across},
-    {"NPS4",  6450, 5560, 435, 330, "n4", "n3", Across},
-    {"PPS1",  3130, 1070, 390, 435, "p4", "p3", Down},
-    {"PPS4",  6490, 2510, 390, 435, "p1", "p2", Down},
-    {"PPS2",  6532, 3960, 390, 435, "p1", "p2", Down},
-    {"PPS3",  6535, 4680, 390, 435, "p1", "p2", Down},
-    {"OK_n",  5490, 2970, 435, 330, "n6", "n5", Across},
-    {"OK_p",  6499, 3175, 390, 435, "p1", "p2", Down},
-    {"PK1",   3070, 7110, 435, 330, "n2", "n1", Across},
-    {"MK1",   2580, 7690, 435, 330, "n2", "n1", Across},
-    {"Z1",   12480, 1680, 480, 375, "n4", "n3", Across},
-    {"SP1",  11760, 1680, 480, 375, "n4", "n3", Across},
-};
-
-// The contacts of the point machine's auto-switch: three positions.
-constexpr PlaceRow AutoSwitch[] = {
-    {"Ap1",  8990, 5080, 495, 450},
-    {"Ap2", 10350, 5080, 495, 450},
-    {"Ap3",  9000, 6180, 495, 450},
-    {"Ap4", 10350, 6180, 495, 450},
-};
-constexpr PlaceRow Handle{"Handl1", 9100, 1500, 1305, 525};
-constexpr PlaceRow Lamps[] = {
-    {"L_green",  1680, 6920, 495, 465},
-    {"L_yellow", 1680, 7510, 495, 465},
-    {"L_red",    1680, 8130, 495, 465},
-};
-// clang-format on
-
-QString contactLiteral(const char* picture, bool red) {
-    return QStringLiteral("\\Data\\JPG\\%1%2.bmp")
-        .arg(QLatin1String(picture), red ? QStringLiteral("_red") : QString());
-}
-
-QString autoSwitchLiteral(int position, bool red) {
-    return QStringLiteral("\\data\\jpg\\ap%1%2.bmp")
-        .arg(position)
-        .arg(red ? QStringLiteral("_red") : QString());
-}
-
-// Stage rows: caption, background, page, what the stage does after the
-// redraw, and the snapshot cells in the columns below.
-
-const QStringList Columns{"PPS", "NPS",   "OK_n",     "OK_p",    "PK1", "MK1",  "Z1",
-                          "SP1", "L_red", "L_yellow", "L_green", "Ap",  "Handl"};
-
-// clang-format off
-constexpr StageRow StageRows[] = {
-    {2, 1, "Срабатывание НПС",   "\\Data\\JPG\\all_npsin+.bmp", "\\data\\htm\\2_1.htm", nullptr,
-     "2222/1222 2222/2222 1/2 2/2 2/2 1/2 1/1 1/1 2/2 1/2 2/2 1111/2222 1/1"},
-    {2, 2, "Срабатывание ППС",   "\\Data\\JPG\\all_ppsin+.bmp", "\\data\\htm\\2_2.htm", nullptr,
-     "2222/2222 1111/1222 2/2 2/2 2/2 2/2 1/1 1/1 1/2 2/2 2/2 1111/2222 1/1"},
-    {2, 4, "Цепь двигателя",     "\\Data\\JPG\\all_Din+.bmp",   "\\data\\htm\\2_4.htm", nullptr,
-     "1111/2112 1111/2111 2/2 2/2 2/2 2/2 1/2 1/2 1/2 2/2 2/2 1111/1212 3/2"},
-    {2, 5, "Идет перевод",       "\\Data\\JPG\\all_Din+.bmp",   "\\data\\htm\\2_5.htm",
-     "\\data\\avi\\minus to plus.avi",
-     "1111/2112 1111/2111 2/2 2/2 2/2 2/2 1/2 1/2 1/2 2/2 2/2 1212/1212 3/2"},
-    {2, 6, "Контрольная цепь",   "\\Data\\JPG\\all_okin+.bmp",  "\\data\\htm\\2_6.htm", nullptr,
-     "1111/2112 2222/2112 2/2 2/2 2/2 2/2 1/2 1/2 1/2 2/2 2/2 2222/1212 3/2"},
-    {2, 7, "Контроль на пульте", "\\Data\\JPG\\all_pkin+.bmp",  "\\data\\htm\\2_7.htm", nullptr,
-     "1111/2221 2222/2222 1/1 1/1 1/1 2/2 1/2 1/2 2/2 2/2 1/1 2222/2222 3/2"},
-    {1, 1, "Cрабатывание НПС",   "\\Data\\JPG\\all_npsin-.bmp", "\\data\\htm\\1_1.htm", nullptr,
-     "1111/1222 2222/2222 1/2 1/2 1/2 2/2 1/1 1/1 2/2 2/2 1/2 2222/2222 2/1"},
-    {1, 2, "Срабатывание ППС",   "\\Data\\JPG\\all_ppsin-.bmp", "\\data\\htm\\1_2.htm", nullptr,
-     "1111/2222 1111/1222 2/2 1/2 2/2 2/2 1/1 1/1 1/2 2/2 2/2 2222/2222 2/1"},
-    {1, 3, "Cрабатывание Р",     "\\Data\\JPG\\all_pin-.bmp",   "\\data\\htm\\1_3.htm", nullptr,
-     "2222/2112 1111/2211 2/2 1/2 2/2 2/2 1/2 1/2 1/2 2/2 2/2 2222/2222 2/2"},
-    {1, 4, "Цепь двигателя",     "\\Data\\JPG\\all_Din-.bmp",   "\\data\\htm\\1_4.htm", nullptr,
-     "2222/2112 1111/2111 2/2 1/2 2/2 2/2 1/2 1/2 1/2 2/2 2/2 2222/2121 3/2"},
-    {1, 5, "Идет перевод",       "\\Data\\JPG\\all_Din-.bmp",   "\\data\\htm\\1_5.htm",
-     "\\data\\avi\\plus to minus.avi",
-     "2222/2112 1111/2111 2/2 1/2 2/2 2/2 1/2 1/2 1/2 2/2 2/2 1212/2121 3/2"},
-    {1, 6, "Контрольная цепь",   "\\Data\\JPG\\all_okin-.bmp",  "\\data\\htm\\1_6.htm", nullptr,
-     "2222/2112 2222/2112 2/2 1/2 2/2 2/2 1/2 1/2 1/2 2/2 2/2 1111/2121 3/2"},
-    {1, 7, "Контроль на пульте", "\\Data\\JPG\\all_mkin-.bmp",  "\\data\\htm\\1_7.htm", nullptr,
-     "2222/2221 2222/2222 1/1 2/1 2/1 1/1 1/2 1/2 2/2 1/1 2/2 1111/2222 3/2"},
-};
-// clang-format on
 
 // Wires of the schematic, in the kit's path notation (twips).
 // clang-format off
@@ -160,44 +66,29 @@ constexpr Label Labels[] = {
 
 } // namespace
 
-QList<LessonBox> contactBoxes() {
-    QList<LessonBox> out;
-    for (const ContactRow& c : Contacts)
-        out.append({QLatin1String(c.name),
-                    c.left,
-                    c.top,
-                    c.width,
-                    c.height,
-                    {{contactLiteral(c.closed, false), Blade::Through, false},
-                     {contactLiteral(c.open, false), Blade::Other, false},
-                     {contactLiteral(c.closed, true), Blade::Through, true},
-                     {contactLiteral(c.open, true), Blade::Other, true}},
-                    c.orientation});
-    const Blade blades[] = {Blade::Through, Blade::Other, Blade::Between};
-    for (const PlaceRow& a : AutoSwitch) {
-        LessonBox box = placeOnly(a);
-        for (int red = 0; red < 2; ++red)
-            for (int v = 1; v <= 3; ++v)
-                box.pictures.append({autoSwitchLiteral(v, red), blades[v - 1], red == 1});
-        out << box;
+BoxLook boxLook(const lessons::RenderRow& row) {
+    switch (row.words.column) {
+    case Column::PPS:
+    case Column::OK_p:
+        return {390, 435, Orientation::Down}; // the polarised contacts stand
+    case Column::Z1:
+    case Column::SP1:
+        return {480, 375}; // the track relays under the panel, drawn a little larger
+    case Column::Ap:
+        return {495, 450};
+    case Column::Handl:
+        return {1305, 525, Orientation::Across, {}, true};
+    case Column::L_red:
+    case Column::L_yellow:
+    case Column::L_green:
+        return {495, 465};
+    default:
+        return {435, 330};
     }
-    return out;
 }
 
-LessonBox handleBox() {
-    return placeOnly(Handle);
-}
-
-QList<LessonBox> lampBoxes() {
-    QList<LessonBox> out;
-    for (const PlaceRow& l : Lamps)
-        out << placeOnly(l);
-    return out;
-}
-
-QList<StageView> stages() {
-    return readStages(StageRows, Columns,
-                      boxNames(contactBoxes() + QList<LessonBox>{handleBox()} + lampBoxes()));
+QList<LessonBox> boxes() {
+    return lessonBoxes(fw::Boxes, boxLook);
 }
 
 QImage schematic(const QString& title) {
@@ -211,10 +102,9 @@ QImage schematic(const QString& title) {
     coil(p, 3900, 2100, 750, 270); // ППС
     coil(p, 3750, 3000, 750, 270); // ОК
 
-    QList<Box> boxes = placedBoxes(contactBoxes());
-    boxes << placedBoxes({handleBox()}) << placedBoxes(lampBoxes());
+    const QList<Box> placed = placedBoxes(boxes());
     for (const char* wire : Wires)
-        drawWire(p, QString::fromUtf8(wire), boxes);
+        drawWire(p, QString::fromUtf8(wire), placed);
 
     // The point machine: its auto-switch and motor inside a dashed frame.
     machineFrame(p, 8775, 4500, 2610, 4425);
@@ -229,8 +119,7 @@ QImage schematic(const QString& title) {
     return img;
 }
 
-QImage handlePicture(int position, bool red) {
-    const QSize size = twips::size(Handle.width, Handle.height);
+QImage handlePicture(QSize size, int position, bool red) {
     QImage img = canvas(size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);

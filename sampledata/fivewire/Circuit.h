@@ -1,10 +1,10 @@
 #pragma once
 
-#include "sampledata/common/ContactGroups.h"
-#include "sampledata/common/Stages.h"
+#include "sampledata/common/ContactLesson.h"
 
 #include <QImage>
 #include <QList>
+#include <QSize>
 #include <QString>
 
 namespace sampledata::fivewire {
@@ -14,22 +14,20 @@ namespace sampledata::fivewire {
 inline constexpr int SchematicWidth = 15135;
 inline constexpr int SchematicHeight = 9000;
 
-// The contact boxes of the schematic, in the lesson's drawing order, with the
-// pictures each shows.  The handle and the lamps have boxes of their own
-// (handleBox, lampBoxes).
-QList<LessonBox> contactBoxes();
-LessonBox handleBox();
-QList<LessonBox> lampBoxes();
+// How the pictures of each row of the lesson's render table are drawn: relay
+// contacts lying across or standing, the auto-switch contacts with a third
+// picture in mid-travel, the handle with pictures of its own, the lamps.
+BoxLook boxLook(const lessons::RenderRow& row);
 
-// The stages, in the order of their chains (2_1 .. 2_7, then 1_1 .. 1_7;
-// stage 2_3 has no content and no files).
-QList<StageView> stages();
+// The boxes of the render table, in its drawing order.
+QList<LessonBox> boxes();
 
 // The schematic of the five-wire circuit with the element labels at their
 // places and a title naming what is shown.
 QImage schematic(const QString& title);
 
-// The three handle pictures: 1 turned to plus, 2 turned to minus, 3 at rest.
-QImage handlePicture(int position, bool red);
+// A handle picture of the given size: position 1 turned to plus, 2 turned to
+// minus, 3 at rest.
+QImage handlePicture(QSize size, int position, bool red);
 
 } // namespace sampledata::fivewire

@@ -1,5 +1,6 @@
 #include "sampledata/fivewire/Fivewire.h"
 
+#include "lessons/fivewire/Tables.h"
 #include "platform/Twips.h"
 #include "sampledata/common/ContactLesson.h"
 #include "sampledata/common/DataFolder.h"
@@ -64,21 +65,27 @@ void writeFivewire(DataFolder& folder) {
     lesson.bank = resourceText(QStringLiteral(":/fivewire/bank.txt"));
     lesson.planBody = planBody;
     lesson.help = helpRows();
-    lesson.startPage = "\\data\\htm\\1.htm";
+    lesson.startPage = ::fivewire::StartPage;
     lesson.startPageBody = QString::fromUtf8(StartPageBody);
-    lesson.baseSchematic = "\\data\\jpg\\all.bmp";
-    lesson.stages = stages();
-    lesson.contactBoxes = contactBoxes();
-    lesson.lampSize = twips::size(495, 465);
+    lesson.baseSchematic = ::fivewire::BaseSchematic;
+    lesson.boxes = ::fivewire::Boxes;
+    lesson.stages = ::fivewire::Stages;
+    lesson.clips = ::fivewire::Clips;
+    lesson.look = boxLook;
     lesson.schematic = schematic;
     writeContactLesson(folder, lesson);
 
-    for (int v = 1; v <= 3; ++v)
-        for (bool red : {false, true})
-            folder.writeBmp(QStringLiteral("\\Data\\JPG\\handle%1%2.bmp")
-                                .arg(v)
-                                .arg(red ? QStringLiteral("_red") : QString()),
-                            handlePicture(v, red));
+    for (const lessons::RenderRow& row : ::fivewire::Boxes) {
+        if (row.words.column != lessons::LayoutColumn::Handl)
+            continue;
+        const BoxLook look = boxLook(row);
+        const QSize size = twips::size(look.width, look.height);
+        for (int v = 1; v <= lessons::pictureCount(row.drawing); ++v) {
+            const QString plain = QString::fromLatin1(row.pictures[v - 1]);
+            folder.writePicture(plain, handlePicture(size, v, false));
+            folder.writePicture(lessons::redVariant(plain), handlePicture(size, v, true));
+        }
+    }
 }
 
 } // namespace sampledata::fivewire

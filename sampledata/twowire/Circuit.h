@@ -1,7 +1,6 @@
 #pragma once
 
-#include "sampledata/common/ContactGroups.h"
-#include "sampledata/common/Stages.h"
+#include "sampledata/common/ContactLesson.h"
 
 #include <QImage>
 #include <QList>
@@ -13,13 +12,17 @@ namespace sampledata::twowire {
 inline constexpr int SchematicWidth = 15225;
 inline constexpr int SchematicHeight = 6435;
 
-// The element boxes of the schematic, in the lesson's drawing order, with
-// the pictures each shows; the lamps have boxes of their own.
-QList<LessonBox> contactBoxes();
-QList<LessonBox> lampBoxes();
+// How the pictures of each row of the render table are drawn: relay contacts
+// lying across or standing, the auto-switch contacts with a third picture in
+// mid-travel, the lamps.
+BoxLook boxLook(const lessons::RenderRow& row);
 
-// The fourteen steps, in the order of their chains (2_1 .. 2_7, 1_1 .. 1_7).
-QList<StageView> stages();
+// The boxes of the render table, in its drawing order.
+QList<LessonBox> boxes();
+
+// The lesson's render table and stage table.
+std::span<const lessons::RenderRow> renderRows();
+std::span<const lessons::StageRow> stageRows();
 
 // The schematic of the two-wire circuit with the element labels at their
 // places and a title naming what is shown.

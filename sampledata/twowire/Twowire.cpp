@@ -61,9 +61,10 @@ void writeTwowire(DataFolder& folder) {
     lesson.startPage = "\\data\\htm\\1.htm";
     lesson.startPageBody = QString::fromUtf8(StartPageBody);
     lesson.baseSchematic = "\\data\\jpg\\all.jpg";
-    lesson.stages = stages();
-    lesson.contactBoxes = contactBoxes();
-    lesson.lampSize = twips::size(495, 465);
+    lesson.boxes = renderRows();
+    lesson.stages = stageRows();
+    lesson.clips = {lessons::PlusToMinusClip, lessons::MinusToPlusClip};
+    lesson.look = boxLook;
     lesson.schematic = schematic;
     writeContactLesson(folder, lesson);
 
