@@ -21,6 +21,16 @@ QString chainTitle(int direction) {
                           : QStringLiteral("Перевод из «+» в «−»");
 }
 
+// The buttons every lesson window has, as the help page explains them.
+const HelpRow WindowHelp[] = {
+    {"План работы", "показывает план работы с уроком"},
+    {"Изучение работы схемы", "открывает панель анализа работы схемы"},
+    {"Пройти тест", "открывает панель теста"},
+    {"Начать тест", "начинает итоговый тест; окно урока скрывается до конца теста"},
+    {"Помощь", "показывает эту страницу"},
+    {"Выход", "закрывает программу (после подтверждения)"},
+};
+
 } // namespace
 
 QColor lampColourOf(lessons::LayoutColumn column) {
@@ -52,6 +62,33 @@ QList<LessonBox> lessonBoxes(std::span<const lessons::RenderRow> rows, BoxLookOf
     return out;
 }
 
+QImage drawSchematic(const ContactLesson& lesson, const QString& title) {
+    using namespace draw;
+    const ContactSchematic& s = lesson.schematic;
+    QImage img = canvas(QSize(twips::toPx(s.width), twips::toPx(s.height)));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setPen(QPen(Ink, 1));
+
+    for (const CoilPlace& c : s.coils)
+        coil(p, c.x, c.y, c.w, c.h);
+    const QList<Box> placed = placedBoxes(lessonBoxes(lesson.boxes, lesson.look));
+    for (const char* wire : s.wires)
+        drawWire(p, QString::fromUtf8(wire), placed);
+
+    // The point machine: its auto-switch and motor inside a dashed frame.
+    machineFrame(p, s.machine.x(), s.machine.y(), s.machine.width(), s.machine.height());
+    p.setRenderHint(QPainter::Antialiasing, true);
+    motor(p, s.motorX, s.motorY, s.motorRadius);
+
+    labels(p, s.labels);
+    titleBlock(
+        p, rectTw(s.titleBlock.x(), s.titleBlock.y(), s.titleBlock.width(), s.titleBlock.height()),
+        QString::fromUtf8(s.heading), title);
+    return img;
+}
+
 QString resourceText(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -63,7 +100,8 @@ void writeContactLesson(DataFolder& folder, const ContactLesson& lesson) {
     ShellContent shell;
     shell.bank = lesson.bank;
     shell.planBody = lesson.planBody(checkBank(shell.bank).questions, shell.minutesPerQuestion);
-    shell.helpBody = helpBody(lesson.help);
+    shell.helpBody =
+        helpBody(QList<HelpRow>(std::begin(WindowHelp), std::end(WindowHelp)) + lesson.help);
     shell.questionPicture = questionPicture;
     writeShellFiles(folder, shell);
 
@@ -91,10 +129,10 @@ void writeContactLesson(DataFolder& folder, const ContactLesson& lesson) {
         if (titles.contains(s.background))
             folder.writePicture(
                 s.background,
-                lesson.schematic(chainTitle(s.direction) + QStringLiteral(": ") +
-                                 titles.take(s.background).join(QStringLiteral(", "))));
+                drawSchematic(lesson, chainTitle(s.direction) + QStringLiteral(": ") +
+                                          titles.take(s.background).join(QStringLiteral(", "))));
     folder.writePicture(QString::fromLatin1(lesson.baseSchematic),
-                        lesson.schematic(QStringLiteral("Выберите шаг или перевод стрелки")));
+                        drawSchematic(lesson, QStringLiteral("Выберите шаг или перевод стрелки")));
     writeStagePages(folder, stages);
     folder.writeText1251(QString::fromLatin1(lesson.startPage),
                          htmlPage(QStringLiteral("Анализ работы схемы"), lesson.startPageBody));

@@ -5,11 +5,13 @@
 #include "lessons/common/StageTable.h"
 #include "sampledata/common/ContactGroups.h"
 #include "sampledata/common/LessonPages.h"
+#include "sampledata/common/Schematic.h"
 #include "sampledata/common/Stages.h"
 
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <span>
@@ -40,6 +42,26 @@ QList<LessonBox> lessonBoxes(std::span<const lessons::RenderRow> rows, BoxLookOf
 // The colour of a lamp column's lamp (L_green, L_yellow, L_red).
 QColor lampColourOf(lessons::LayoutColumn column);
 
+// A relay coil on a schematic (twips).
+struct CoilPlace {
+    int x, y, w, h;
+};
+
+// What the schematic of a lesson on the contact layout shows besides the
+// element boxes, in twips: the relay coils, the wires (in the kit's path
+// notation), the point machine's frame and motor, the element labels, and
+// the title block with the circuit's name.
+struct ContactSchematic {
+    int width, height;
+    std::span<const CoilPlace> coils;
+    std::span<const char* const> wires;
+    QRect machine;
+    int motorX, motorY, motorRadius;
+    std::span<const draw::Label> labels;
+    QRect titleBlock;
+    const char* heading;
+};
+
 // What a lesson on the contact layout (the five-wire and two-wire circuits)
 // puts in its data folder, apart from the pictures of its own.
 struct ContactLesson {
@@ -47,6 +69,8 @@ struct ContactLesson {
     // The plan page's body, given the number of questions and the minutes
     // for each.
     QString (*planBody)(int questions, int minutesPerQuestion);
+    // The help page's rows for the lesson's own controls; the rows of the
+    // buttons every lesson window has come before them.
     QList<HelpRow> help;
     const char* startPage;     // literal of the page the analysis panel opens
     QString startPageBody;     // its body (HTML)
@@ -56,9 +80,11 @@ struct ContactLesson {
     std::span<const lessons::StageRow> stages;
     lessons::ClipRule clips;
     BoxLookOf look;
-    // The schematic with a title naming what it shows.
-    QImage (*schematic)(const QString& title);
+    ContactSchematic schematic;
 };
+
+// The lesson's schematic with the title naming what it shows.
+QImage drawSchematic(const ContactLesson& lesson, const QString& title);
 
 // Writes the shell's files with the lesson's bank, plan and help, the
 // contact and lamp pictures of the render table, a background per stage
