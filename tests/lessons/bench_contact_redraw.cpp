@@ -102,13 +102,13 @@ std::unique_ptr<Scheme> fivewireScheme() {
     s->step = [lesson](int d, int st) { lesson->Step(d, st); };
     s->filesOf = [](int d, int st) {
         QStringList files;
-        const StageRow* row = findStage(d, st);
+        const StageRow* row = lessons::findStage(Stages, d, st);
         LessonState state = InitialState.words;
         if (row != nullptr) {
             files << shell::AppPath + QLatin1String(row->background);
             state = row->snapshot.words;
         }
-        for (const lessons::PictureLoad& l : SchemePictures(state))
+        for (const lessons::PictureLoad& l : lessons::contactPictureLoads(state, Boxes))
             files << l.file;
         return files;
     };
@@ -128,19 +128,7 @@ QList<LessonEntry> lessonEntries() {
     QStringList fwBackgrounds;
     for (const fivewire::StageRow& row : fivewire::Stages)
         fwBackgrounds << QString::fromLatin1(row.background);
-    return {{"fivewire", &fivewireScheme, fivewire::ElementPictureLiterals(), fwBackgrounds}};
-}
-
-// One scheme per lesson for the whole run: a player torn down between rows
-// would go on working in its threads and weigh on the next row.
-Scheme& schemeOf(const QString& lesson) {
-    static std::map<QString, std::unique_ptr<Scheme>> schemes;
-    std::unique_ptr<Scheme>& s = schemes[lesson];
-    if (!s)
-        for (const LessonEntry& e : lessonEntries())
-            if (lesson == QLatin1String(e.name))
-                s = e.make();
-    return *s;
+    return {{"fivewire", &fivewireScheme, lessons::renderPictureLiterals(fivewire::Boxes), fwBackgrounds}};
 }
 
 } // namespace
@@ -149,6 +137,18 @@ class BenchContactRedraw : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
     QString clip;
+    std::map<QString, std::unique_ptr<Scheme>> schemes;
+
+    // One scheme per lesson for the whole run: a player torn down between
+    // rows would go on working in its threads and weigh on the next row.
+    Scheme& schemeOf(const QString& lesson) {
+        std::unique_ptr<Scheme>& s = schemes[lesson];
+        if (!s)
+            for (const LessonEntry& e : lessonEntries())
+                if (lesson == QLatin1String(e.name))
+                    s = e.make();
+        return *s;
+    }
 
     static void rows() {
         QTest::addColumn<QString>("lesson");
@@ -186,6 +186,8 @@ private slots:
                 writePicture(fileOf(dir.path(), literal), twips::size(15135, 9000));
         }
     }
+
+    void cleanupTestCase() { schemes.clear(); }
 
     void redrawWithPictureBoxes_data() { rows(); }
     void redrawWithPictureBoxes() {

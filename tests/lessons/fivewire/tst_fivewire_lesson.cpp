@@ -13,6 +13,7 @@
 
 using namespace fivewire;
 using contactrig::App;
+using contactrig::journalOf;
 
 namespace {
 
@@ -21,31 +22,16 @@ using Rig = contactrig::Rig<Lesson, LessonControls, BoxCount>;
 const QString PlusClip = "\\data\\avi\\plus to minus.avi";
 const QString MinusClip = "\\data\\avi\\minus to plus.avi";
 
-// "box picture" with the short names of the pictures spelled out: n1..n6,
-// p1..p4 and handle1..3 in "\Data\JPG\" (.bmp), ap1..3 in "\data\jpg\"
-// (.bmp), lamps in "\data\jpg\" (.jpg).
 QStringList loads(std::initializer_list<const char*> shortLoads) {
-    QStringList out;
-    for (const char* s : shortLoads) {
-        const QStringList parts = QString::fromLatin1(s).split(' ');
-        const QString& p = parts[1];
-        QString file;
-        if (p.contains("lamp"))
-            file = "\\data\\jpg\\" + p + ".jpg";
-        else if (p.startsWith("ap"))
-            file = "\\data\\jpg\\" + p + ".bmp";
-        else
-            file = "\\Data\\JPG\\" + p + ".bmp";
-        out << parts[0] + " " + file;
-    }
-    return out;
+    return contactrig::loads(".bmp", shortLoads);
 }
 
-QStringList journalOf(const lessons::PictureLoads& pictureLoads) {
-    QStringList out;
-    for (const lessons::PictureLoad& l : pictureLoads)
-        out << l.boxName() + " " + l.file.mid(App.size());
-    return out;
+const StageRow* findStage(int direction, int stage) {
+    return lessons::findStage(Stages, direction, stage);
+}
+
+lessons::PictureLoads SchemePictures(const LessonState& state) {
+    return lessons::contactPictureLoads(state, Boxes);
 }
 
 LessonState plainState(Word position) {
