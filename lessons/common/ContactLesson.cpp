@@ -8,8 +8,8 @@ namespace lessons {
 
 ContactLesson::ContactLesson(PictureTarget& All_pic, PagePane& WB1, VideoPlayer& MP1,
                              std::span<PictureTarget* const> boxes, const ContactTables& tables)
-    : MP1_(MP1), boxes_(boxes.begin(), boxes.end()), tables_(tables),
-      step_{All_pic, WB1, MP1, tables_.switchState, [this] { RedrawScheme(); }} {
+    : MP1_(MP1), boxes_(boxes.begin(), boxes.end()),
+      tables_(tables), step_{All_pic, WB1, MP1, tables_.switchState, [this] { RedrawScheme(); }} {
     Q_ASSERT(boxes_.size() == tables_.boxes.size());
     Q_ASSERT(std::find(boxes_.begin(), boxes_.end(), nullptr) == boxes_.end());
 }

@@ -38,8 +38,7 @@ constexpr bool stagesRunBothThrows(std::span<const StageRow> stages,
     for (int i = 0; i < 2 * StagesPerThrow; ++i) {
         const int direction = i < StagesPerThrow ? 2 : 1;
         const int stage = i % StagesPerThrow + 1;
-        if (row < stages.size() && stages[row].direction == direction &&
-            stages[row].stage == stage)
+        if (row < stages.size() && stages[row].direction == direction && stages[row].stage == stage)
             ++row;
         else if (none < empty.size() && empty[none].direction == direction &&
                  empty[none].stage == stage)
@@ -65,8 +64,7 @@ constexpr bool captionsBeginAsTheButtons(std::span<const StageRow> stages) {
 // The caption of a stage's button, empty stages included; nullptr when the
 // pair is no stage.
 constexpr const char* stageCaption(std::span<const StageRow> stages,
-                                   std::span<const EmptyStageRow> empty, int direction,
-                                   int stage) {
+                                   std::span<const EmptyStageRow> empty, int direction, int stage) {
     for (const StageRow& row : stages)
         if (row.direction == direction && row.stage == stage)
             return row.caption;

@@ -10,6 +10,21 @@
 
 namespace fivewire {
 
+// The schematic, the page pane, the player and the element pictures in the
+// order of Boxes.
+using LessonControls = lessons::ContactControls<BoxCount>;
+
+// RedrawScheme (every redraw rewinds the clip), ClearHighlights and
+// Step(direction, stage) over the tables of Tables.h (Step(2, 3) does
+// nothing), and the initial state.
+class Lesson : public lessons::ContactLesson {
+public:
+    explicit Lesson(const LessonControls& controls);
+
+    // Writes the initial state into the block; draws nothing.
+    void InitLessonState();
+};
+
 // The switch-position word: InPlus, InMinus or ThrowingToPlus.  Set by the
 // window's load handler, the throw starts, the step buttons and the last
 // stage of each throw; the renderer picks the clip by it.
@@ -20,19 +35,5 @@ extern Word SwitchState;
 // ClearHighlights, read only by the renderer.  It lives as long as the
 // program.
 extern LessonState CircuitState;
-
-// The schematic, the page pane, the player and the element pictures in the
-// order of Boxes.
-using LessonControls = lessons::ContactControls<BoxCount>;
-
-// RedrawScheme, ClearHighlights and Step(direction, stage) over the tables
-// of Tables.h (Step(2, 3) does nothing), and the initial state.
-class Lesson : public lessons::ContactLesson {
-public:
-    explicit Lesson(const LessonControls& controls);
-
-    // Writes the initial state into the block; draws nothing.
-    void InitLessonState();
-};
 
 } // namespace fivewire

@@ -10,23 +10,19 @@
 
 namespace twowire {
 
-// The switch-position word: InPlus, InMinus or ThrowingToPlus.  Set by the
-// window's load handler, the throw and demo starts and ends and the step
-// buttons, never by a step; the renderer picks the clip by it.
+// The lesson's own words: the switch position, which no step sets, and the
+// circuit state, all 0 until the first step writes every word (nothing is
+// drawn from it before: the boxes keep the pictures the window starts with).
 extern Word SwitchState;
-
-// The circuit state.  Every word is 0 until the first step writes them all;
-// until then nothing draws from it and the boxes keep the pictures the
-// window starts with.  Written whole by the steps, its highlights cleared by
-// ClearHighlights, read only by the renderer.
 extern LessonState CircuitState;
 
 // The schematic, the page pane, the player and the element pictures in the
 // order of Boxes.
 using LessonControls = lessons::ContactControls<BoxCount>;
 
-// RedrawScheme, ClearHighlights and Step(direction, step) over the tables of
-// Tables.h.  There is no initial state.
+// RedrawScheme (a loaded clip is never rewound), ClearHighlights and
+// Step(direction, step) over the tables of Tables.h.  There is no initial
+// state.
 class Lesson : public lessons::ContactLesson {
 public:
     explicit Lesson(const LessonControls& controls);

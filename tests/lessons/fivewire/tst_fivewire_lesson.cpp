@@ -2,13 +2,10 @@
 // loads and its clip check, the stages in order, ClearHighlights and the
 // initial state; and one run on real widgets over an empty data folder.
 #include "lessons/fivewire/Lesson.h"
-#include "platform/PictureBox.h"
-#include "platform/QtPagePane.h"
-#include "platform/QtVideoPlayer.h"
 
 #include "lessons/ContactRig.h"
+#include "lessons/ContactWidgets.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace fivewire;
@@ -403,32 +400,15 @@ private slots:
     // --- real widgets, nothing in the data folder ---
 
     // Every picture, the page and the clip are missing: the boxes show no
-    // picture, the stage still runs to its end and the lesson goes on.
+    // picture, the stages still run to their end and the lesson goes on.
     void missingFilesLeaveEmptyBoxes() {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        shell::AppPath = dir.path();
-        PictureBox allPic;
-        QtPagePane wb1;
-        QtVideoPlayer mp1;
-        std::array<PictureTarget*, BoxCount> targets{};
-        std::vector<std::unique_ptr<PictureBox>> boxes;
-        for (int b = 0; b < BoxCount; ++b) {
-            boxes.push_back(std::make_unique<PictureBox>(&allPic));
-            targets[b] = boxes.back().get();
-        }
-        Lesson lesson(LessonControls{allPic, wb1, mp1, targets});
-        lesson.InitLessonState();
-        lesson.RedrawScheme();
-        lesson.Step(2, 5);
-        lesson.Step(1, 7);
-        lesson.ClearHighlights();
-        QVERIFY(!allPic.hasPicture());
-        for (const auto& box : boxes)
-            QVERIFY(!box->hasPicture());
-        QCOMPARE(allPic.pictureFile(), dir.path() + "\\Data\\JPG\\all_mkin-.bmp");
-        QCOMPARE(boxes[BoxCount - 1]->pictureFile(), dir.path() + "\\data\\jpg\\red_lamp.jpg");
-        QCOMPARE(mp1.ClipFile(), dir.path() + MinusClip);
+        contactrig::OnWidgets<Lesson, LessonControls, BoxCount> w;
+        w.lesson.InitLessonState();
+        w.lesson.RedrawScheme();
+        w.lesson.Step(2, 5);
+        w.lesson.Step(1, 7);
+        w.lesson.ClearHighlights();
+        w.verifyNothingShown("\\Data\\JPG\\all_mkin-.bmp", MinusClip);
     }
 };
 
