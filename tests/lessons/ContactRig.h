@@ -15,6 +15,7 @@
 #include "support/Fakes.h"
 
 #include <QStringList>
+#include <QTest>
 
 #include <array>
 #include <functional>
@@ -160,6 +161,50 @@ struct ColumnDown {
     const char* word;
     const char* digits;
 };
+
+// How the fourteen stages name their files and buttons: page
+// "\data\htm\<d>_<s>.htm", background "\Data\JPG\all_<circuit>in<+|->" and
+// the lesson's extension, where the circuit runs nps, pps, p, D, D, ok and
+// then pk in the throw to plus, mk in the throw to minus; the captions of
+// 1_1 and 1_3 begin with the Latin C, every other with the Cyrillic letter.
+inline void verifyStageNaming(const lessons::StageRow& row, const QString& extension) {
+    const char* const circuits[] = {"nps", "pps", "p", "D", "D", "ok"};
+    const QString es = QString::fromUtf8("\u0421"); // the Cyrillic capital letter Es
+    const QString titles[] = {es + "рабатывание НПС", es + "рабатывание ППС", es + "рабатывание Р",
+                              "Цепь двигателя",       "Идет перевод",         "Контрольная цепь",
+                              "Контроль на пульте"};
+    QVERIFY(row.stage >= 1 && row.stage <= 7 && (row.direction == 1 || row.direction == 2));
+    const QString name = QStringLiteral("%1_%2").arg(row.direction).arg(row.stage);
+    const QString circuit = row.stage < 7        ? circuits[row.stage - 1]
+                            : row.direction == 2 ? "pk"
+                                                 : "mk";
+    QCOMPARE(QString::fromLatin1(row.page), "\\data\\htm\\" + name + ".htm");
+    QCOMPARE(QString::fromLatin1(row.background),
+             "\\Data\\JPG\\all_" + circuit + "in" + (row.direction == 2 ? "+" : "-") + extension);
+    QString title = titles[row.stage - 1];
+    if (row.direction == 1 && (row.stage == 1 || row.stage == 3))
+        title[0] = QLatin1Char('C');
+    QCOMPARE(QString::fromUtf8(row.caption), title);
+}
+
+// The actions after the redraw of a table, "<d>_<s> <action>", for the
+// rows that have one.
+inline QStringList afterActions(std::span<const lessons::StageRow> rows) {
+    QStringList out;
+    for (const lessons::StageRow& row : rows) {
+        const QString name = QStringLiteral("%1_%2 ").arg(row.direction).arg(row.stage);
+        const lessons::ClipAction& clip = row.after.clip;
+        if (clip.load != nullptr)
+            out << name + (clip.play ? "play " : "load ") + QString::fromLatin1(clip.load);
+        else if (clip.play)
+            out << name + "play";
+        if (clip.halt)
+            out << name + "halt";
+        if (row.after.switchState != 0)
+            out << name + QStringLiteral("SwitchState %1").arg(row.after.switchState);
+    }
+    return out;
+}
 
 // The lesson of a namespace with its controls: Lesson, LessonControls,
 // Boxes and BoxCount come from the lesson's headers.

@@ -240,6 +240,20 @@ private slots:
         QCOMPARE(scheme->mp1.ClipFile(), clip);
     }
 
+    void resolveOnly_data() { rows(); }
+    void resolveOnly() {
+        QFETCH(QString, lesson);
+        QFETCH(int, direction);
+        QFETCH(int, stage);
+        const QStringList literals = schemeOf(lesson).filesOf(direction, stage);
+        qint64 n = 0;
+        QBENCHMARK {
+            for (const QString& l : literals)
+                n += datapath::resolve(l).size();
+        }
+        QVERIFY(n > 0);
+    }
+
     void decodeOnly_data() { rows(); }
     void decodeOnly() {
         QFETCH(QString, lesson);

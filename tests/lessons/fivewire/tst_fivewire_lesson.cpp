@@ -50,98 +50,36 @@ private slots:
 
     // --- the renderer's picture loads ---
 
+    // clang-format off
     void stageLoadsInOrder_data() {
         QTest::addColumn<int>("direction");
         QTest::addColumn<int>("stage");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("2_1") << 2 << 1
-                             << loads({"NPS1 n3",
-                                       "NPS2 n1",
-                                       "NPS3 n1",
-                                       "NPS4 n3",
-                                       "PPS1 p3",
-                                       "PPS1 p3_red",
-                                       "PPS4 p2",
-                                       "PPS2 p2",
-                                       "PPS3 p2",
-                                       "OK_n n6",
-                                       "OK_p p2",
-                                       "PK1 n1",
-                                       "MK1 n2",
-                                       "Z1 n4",
-                                       "Z1 n4_red",
-                                       "SP1 n4",
-                                       "SP1 n4_red",
-                                       "Ap1 ap1",
-                                       "Ap2 ap1",
-                                       "Ap3 ap1",
-                                       "Ap4 ap1",
-                                       "Handl1 handle1",
-                                       "Handl1 handle1_red",
-                                       "L_green green_lamp",
-                                       "L_yellow yellow_lamp_ON",
-                                       "L_red red_lamp"});
-        QTest::newRow("2_5") << 2 << 5
-                             << loads({"NPS1 n4",
-                                       "NPS2 n2",
-                                       "NPS2 n2_red",
-                                       "NPS3 n2",
-                                       "NPS3 n2_red",
-                                       "NPS4 n4",
-                                       "NPS4 n4_red",
-                                       "PPS1 p4",
-                                       "PPS4 p1",
-                                       "PPS2 p1",
-                                       "PPS2 p1_red",
-                                       "PPS3 p1",
-                                       "PPS3 p1_red",
-                                       "OK_n n5",
-                                       "OK_p p2",
-                                       "PK1 n1",
-                                       "MK1 n1",
-                                       "Z1 n4",
-                                       "SP1 n4",
-                                       "Ap1 ap1",
-                                       "Ap1 ap1_red",
-                                       "Ap2 ap2",
-                                       "Ap3 ap1",
-                                       "Ap3 ap1_red",
-                                       "Ap4 ap2",
-                                       "Handl1 handle3",
-                                       "L_green green_lamp",
-                                       "L_yellow yellow_lamp",
-                                       "L_red red_lamp_ON"});
+        QTest::newRow("2_1") << 2 << 1 << loads({"NPS1 n3", "NPS2 n1", "NPS3 n1", "NPS4 n3",
+                "PPS1 p3", "PPS1 p3_red", "PPS4 p2", "PPS2 p2",
+                "PPS3 p2", "OK_n n6", "OK_p p2", "PK1 n1",
+                "MK1 n2", "Z1 n4", "Z1 n4_red", "SP1 n4",
+                "SP1 n4_red", "Ap1 ap1", "Ap2 ap1", "Ap3 ap1",
+                "Ap4 ap1", "Handl1 handle1", "Handl1 handle1_red", "L_green green_lamp",
+                "L_yellow yellow_lamp_ON", "L_red red_lamp"});
+        QTest::newRow("2_5") << 2 << 5 << loads({"NPS1 n4", "NPS2 n2", "NPS2 n2_red", "NPS3 n2",
+                "NPS3 n2_red", "NPS4 n4", "NPS4 n4_red", "PPS1 p4",
+                "PPS4 p1", "PPS2 p1", "PPS2 p1_red", "PPS3 p1",
+                "PPS3 p1_red", "OK_n n5", "OK_p p2", "PK1 n1",
+                "MK1 n1", "Z1 n4", "SP1 n4", "Ap1 ap1",
+                "Ap1 ap1_red", "Ap2 ap2", "Ap3 ap1", "Ap3 ap1_red",
+                "Ap4 ap2", "Handl1 handle3", "L_green green_lamp", "L_yellow yellow_lamp",
+                "L_red red_lamp_ON"});
         // The yellow lamp is lit and on the path: plain first, red after all lamps.
-        QTest::newRow("1_7") << 1 << 7
-                             << loads({"NPS1 n3",
-                                       "NPS2 n1",
-                                       "NPS3 n1",
-                                       "NPS4 n3",
-                                       "PPS1 p3",
-                                       "PPS4 p2",
-                                       "PPS4 p2_red",
-                                       "PPS2 p2",
-                                       "PPS3 p2",
-                                       "OK_n n6",
-                                       "OK_n n6_red",
-                                       "OK_p p2",
-                                       "OK_p p2_red",
-                                       "PK1 n1",
-                                       "PK1 n1_red",
-                                       "MK1 n2",
-                                       "MK1 n2_red",
-                                       "Z1 n4",
-                                       "SP1 n4",
-                                       "Ap1 ap1",
-                                       "Ap2 ap1",
-                                       "Ap3 ap1",
-                                       "Ap4 ap1",
-                                       "Handl1 handle3",
-                                       "L_green green_lamp",
-                                       "L_yellow yellow_lamp_ON",
-                                       "L_red red_lamp",
-                                       "L_yellow yellow_lamp_ON_red"});
+        QTest::newRow("1_7") << 1 << 7 << loads({"NPS1 n3", "NPS2 n1", "NPS3 n1", "NPS4 n3",
+                "PPS1 p3", "PPS4 p2", "PPS4 p2_red", "PPS2 p2",
+                "PPS3 p2", "OK_n n6", "OK_n n6_red", "OK_p p2",
+                "OK_p p2_red", "PK1 n1", "PK1 n1_red", "MK1 n2",
+                "MK1 n2_red", "Z1 n4", "SP1 n4", "Ap1 ap1",
+                "Ap2 ap1", "Ap3 ap1", "Ap4 ap1", "Handl1 handle3",
+                "L_green green_lamp", "L_yellow yellow_lamp_ON", "L_red red_lamp", "L_yellow yellow_lamp_ON_red"});
     }
+    // clang-format on
     void stageLoadsInOrder() {
         QFETCH(int, direction);
         QFETCH(int, stage);

@@ -48,72 +48,30 @@ private slots:
 
     // --- the renderer's picture loads ---
 
+    // clang-format off
     void stepLoadsInOrder_data() {
         QTest::addColumn<int>("direction");
         QTest::addColumn<int>("step");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("2_4") << 2 << 4
-                             << loads({"NPS1 n4",
-                                       "NPS2 n4",
-                                       "NPS3 n2",
-                                       "NPS3 n2_red",
-                                       "NPS4 n2",
-                                       "NPS4 n2_red",
-                                       "PPS1 p3",
-                                       "PPS4 p3",
-                                       "PPS2 p1",
-                                       "PPS2 p1_red",
-                                       "PPS3 p1",
-                                       "PPS3 p1_red",
-                                       "P1 p2",
-                                       "P1 p2_red",
-                                       "OK_n n3",
-                                       "OK_p p4",
-                                       "PK1 n1",
-                                       "MK1 n1",
-                                       "Z1 n4",
-                                       "SP1 n4",
-                                       "Ap1 ap1_1",
-                                       "Ap1 ap1_1_red",
-                                       "Ap2 ap2_1",
-                                       "Ap3 ap3_1",
-                                       "Ap4 ap4_1",
-                                       "Handl1 p2",
-                                       "L_green green_lamp",
-                                       "L_yellow yellow_lamp",
-                                       "L_red red_lamp_ON"});
+        QTest::newRow("2_4") << 2 << 4 << loads({"NPS1 n4", "NPS2 n4", "NPS3 n2", "NPS3 n2_red",
+                "NPS4 n2", "NPS4 n2_red", "PPS1 p3", "PPS4 p3",
+                "PPS2 p1", "PPS2 p1_red", "PPS3 p1", "PPS3 p1_red",
+                "P1 p2", "P1 p2_red", "OK_n n3", "OK_p p4",
+                "PK1 n1", "MK1 n1", "Z1 n4", "SP1 n4",
+                "Ap1 ap1_1", "Ap1 ap1_1_red", "Ap2 ap2_1", "Ap3 ap3_1",
+                "Ap4 ap4_1", "Handl1 p2", "L_green green_lamp", "L_yellow yellow_lamp",
+                "L_red red_lamp_ON"});
         // The yellow lamp is lit and on the path: plain first, red after all lamps.
-        QTest::newRow("1_7") << 1 << 7
-                             << loads({"NPS1 n3",
-                                       "NPS2 n3",
-                                       "NPS3 n1",
-                                       "NPS4 n1",
-                                       "PPS1 p4",
-                                       "PPS4 p4",
-                                       "PPS4 p4_red",
-                                       "PPS2 p2",
-                                       "PPS3 p2",
-                                       "P1 p1",
-                                       "OK_n n4",
-                                       "OK_n n4_red",
-                                       "OK_p p4",
-                                       "OK_p p4_red",
-                                       "PK1 n1",
-                                       "PK1 n1_red",
-                                       "MK1 n2",
-                                       "MK1 n2_red",
-                                       "Z1 n4",
-                                       "SP1 n4",
-                                       "Ap1 ap1_1",
-                                       "Ap2 ap2_1",
-                                       "Ap3 ap3_1",
-                                       "Ap4 ap4_1",
-                                       "Handl1 p1",
-                                       "L_green green_lamp",
-                                       "L_yellow yellow_lamp_ON",
-                                       "L_red red_lamp",
-                                       "L_yellow yellow_lamp_ON_red"});
+        QTest::newRow("1_7") << 1 << 7 << loads({"NPS1 n3", "NPS2 n3", "NPS3 n1", "NPS4 n1",
+                "PPS1 p4", "PPS4 p4", "PPS4 p4_red", "PPS2 p2",
+                "PPS3 p2", "P1 p1", "OK_n n4", "OK_n n4_red",
+                "OK_p p4", "OK_p p4_red", "PK1 n1", "PK1 n1_red",
+                "MK1 n2", "MK1 n2_red", "Z1 n4", "SP1 n4",
+                "Ap1 ap1_1", "Ap2 ap2_1", "Ap3 ap3_1", "Ap4 ap4_1",
+                "Handl1 p1", "L_green green_lamp", "L_yellow yellow_lamp_ON", "L_red red_lamp",
+                "L_yellow yellow_lamp_ON_red"});
     }
+    // clang-format on
     void stepLoadsInOrder() {
         QFETCH(int, direction);
         QFETCH(int, step);

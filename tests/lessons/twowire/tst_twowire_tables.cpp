@@ -105,76 +105,18 @@ private slots:
         }
     }
 
-    // Page "\data\htm\<d>_<s>.htm"; background "\Data\JPG\all_<circuit>in<+|->.jpg"
-    // where the circuit runs nps, pps, p, D, D, ok and, at the end, pk in the
-    // throw to plus, mk in the throw to minus.
-    void stepFiles_data() {
-        QTest::addColumn<int>("direction");
-        QTest::addColumn<int>("step");
-        QTest::addColumn<QString>("circuit");
-        QTest::addColumn<QString>("after");
-        QTest::addColumn<QString>("title");
-        const QString C = QString::fromUtf8("\u0421"); // the Cyrillic capital letter Es
-        QTest::newRow("2_1") << 2 << 1 << "nps"
-                             << "" << C + "рабатывание НПС";
-        QTest::newRow("2_2") << 2 << 2 << "pps"
-                             << "" << C + "рабатывание ППС";
-        QTest::newRow("2_3") << 2 << 3 << "p"
-                             << "" << C + "рабатывание Р";
-        QTest::newRow("2_4") << 2 << 4 << "D"
-                             << ""
-                             << "Цепь двигателя";
-        QTest::newRow("2_5") << 2 << 5 << "D"
-                             << "play \\data\\avi\\minus to plus.avi"
-                             << "Идет перевод";
-        QTest::newRow("2_6") << 2 << 6 << "ok"
-                             << ""
-                             << "Контрольная цепь";
-        QTest::newRow("2_7") << 2 << 7 << "pk"
-                             << ""
-                             << "Контроль на пульте";
-        QTest::newRow("1_1") << 1 << 1 << "nps"
-                             << ""
-                             << "Cрабатывание НПС"; // Latin C
-        QTest::newRow("1_2") << 1 << 2 << "pps"
-                             << "" << C + "рабатывание ППС";
-        QTest::newRow("1_3") << 1 << 3 << "p"
-                             << ""
-                             << "Cрабатывание Р"; // Latin C
-        QTest::newRow("1_4") << 1 << 4 << "D"
-                             << ""
-                             << "Цепь двигателя";
-        QTest::newRow("1_5") << 1 << 5 << "D"
-                             << "play \\data\\avi\\plus to minus.avi"
-                             << "Идет перевод";
-        QTest::newRow("1_6") << 1 << 6 << "ok"
-                             << "halt"
-                             << "Контрольная цепь";
-        QTest::newRow("1_7") << 1 << 7 << "mk"
-                             << ""
-                             << "Контроль на пульте";
+    void stepsNameTheirFilesAndButtons() {
+        for (const StageRow& row : Steps) {
+            contactrig::verifyStageNaming(row, ".jpg");
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
-    void stepFiles() {
-        QFETCH(int, direction);
-        QFETCH(int, step);
-        QFETCH(QString, circuit);
-        QFETCH(QString, after);
-        QFETCH(QString, title);
-        const StageRow* row = findStep(direction, step);
-        QVERIFY(row != nullptr);
-        const QString name = QStringLiteral("%1_%2").arg(direction).arg(step);
-        QCOMPARE(QString::fromLatin1(row->page), "\\data\\htm\\" + name + ".htm");
-        QCOMPARE(QString::fromLatin1(row->background),
-                 "\\Data\\JPG\\all_" + circuit + "in" + (direction == 2 ? "+" : "-") + ".jpg");
-        QString got;
-        if (row->after.clip.load != nullptr)
-            got = QString("%1 %2").arg(row->after.clip.play ? "play" : "load",
-                                       QString::fromLatin1(row->after.clip.load));
-        if (row->after.clip.halt)
-            got = "halt";
-        QCOMPARE(got, after);
-        QCOMPARE(row->after.switchState, Word(0));
-        QCOMPARE(QString::fromUtf8(row->caption), title);
+
+    void actionsAfterTheRedraw() {
+        QCOMPARE(contactrig::afterActions(Steps),
+                 QStringList({"2_5 play \\data\\avi\\minus to plus.avi",
+                              "1_5 play \\data\\avi\\plus to minus.avi", "1_6 halt"}));
     }
 
     void boxesAndTheirFiles() {
