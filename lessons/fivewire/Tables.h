@@ -60,9 +60,6 @@ inline constexpr BoxRow Boxes[] = {
 
 inline constexpr int BoxCount = 22;
 
-// The contact P1 on the window (Left, Top in twips inside All_pic).
-inline constexpr int P1Left = 11520, P1Top = 3000;
-
 // ---------------------------------------------------------------------------
 // The stages.  A cell gives a picture's position and highlight words as
 // position/highlight; PPS, NPS and Ap give elements 1 to 4 of the position
