@@ -1,7 +1,6 @@
 #pragma once
 
-#include "lessons/common/ContactPictures.h"
-#include "lessons/common/StageTable.h"
+#include "lessons/common/ContactStages.h"
 
 #include <QList>
 #include <QString>

@@ -191,9 +191,9 @@ void writeFivewire(DataFolder& folder) {
     lesson.bank = resourceText(QStringLiteral(":/fivewire/bank.txt"));
     lesson.planBody = planBody;
     lesson.help = helpRows();
-    lesson.startPage = fw::StartPage;
+    lesson.startPage = "\\data\\htm\\1.htm";
     lesson.startPageBody = QString::fromUtf8(StartPageBody);
-    lesson.baseSchematic = fw::BaseSchematic;
+    lesson.baseSchematic = "\\data\\jpg\\all.bmp";
     lesson.boxes = fw::Boxes;
     lesson.stages = fw::Stages;
     lesson.clips = fw::Clips;

@@ -1,5 +1,6 @@
 #include "sampledata/Programs.h"
 
+#include "lessons/twowire/Tables.h"
 #include "platform/Twips.h"
 #include "sampledata/common/ContactLesson.h"
 #include "sampledata/common/DataFolder.h"
@@ -9,6 +10,7 @@
 namespace sampledata::twowire {
 
 using namespace draw;
+namespace tw = ::twowire;
 using Column = lessons::LayoutColumn;
 
 namespace {
@@ -48,92 +50,6 @@ const char* const StartPageBody =
     "<p class=\"title\">Анализ работы двухпроводной схемы</p>\n"
     "<p>Кнопки верхнего ряда показывают по шагам перевод стрелки из плюса в минус, нижнего — из "
     "минуса в плюс. Красным выделены элементы схемы, по которым проходит ток.</p>\n";
-
-// The lesson's render and stage tables, as the sample data reads them until
-// the lesson has tables of its own.
-using lessons::LayoutColumn;
-constexpr auto TwoPictures = lessons::Drawing::TwoPictures;
-constexpr auto ThreePictures = lessons::Drawing::ThreePictures;
-constexpr auto Lamp = lessons::Drawing::Lamp;
-
-// clang-format off
-constexpr lessons::RenderRow Boxes[] = {
-    {"NPS1",    3600, 1190, {LayoutColumn::NPS, 1},   TwoPictures,   {"\\Data\\JPG\\n4.jpg", "\\Data\\JPG\\n3.jpg"}},
-    {"NPS2",    3600, 2080, {LayoutColumn::NPS, 2},   TwoPictures,   {"\\Data\\JPG\\n4.jpg", "\\Data\\JPG\\n3.jpg"}},
-    {"NPS3",    7910, 1820, {LayoutColumn::NPS, 3},   TwoPictures,   {"\\Data\\JPG\\n2.jpg", "\\Data\\JPG\\n1.jpg"}},
-    {"NPS4",    8185, 3035, {LayoutColumn::NPS, 4},   TwoPictures,   {"\\Data\\JPG\\n2.jpg", "\\Data\\JPG\\n1.jpg"}},
-    {"PPS1",    5375, 1460, {LayoutColumn::PPS, 1},   TwoPictures,   {"\\Data\\JPG\\p3.jpg", "\\Data\\JPG\\p4.jpg"}},
-    {"PPS4",    4360, 5425, {LayoutColumn::PPS, 4},   TwoPictures,   {"\\Data\\JPG\\p3.jpg", "\\Data\\JPG\\p4.jpg"}},
-    {"PPS2",    7120, 2180, {LayoutColumn::PPS, 2},   TwoPictures,   {"\\Data\\JPG\\p1.jpg", "\\Data\\JPG\\p2.jpg"}},
-    {"PPS3",    7120, 3320, {LayoutColumn::PPS, 3},   TwoPictures,   {"\\Data\\JPG\\p1.jpg", "\\Data\\JPG\\p2.jpg"}},
-    {"P1",     10940, 1650, {LayoutColumn::P1},       TwoPictures,   {"\\Data\\JPG\\p2.jpg", "\\Data\\JPG\\p1.jpg"}},
-    {"OK_n",    5480, 5000, {LayoutColumn::OK_n},     TwoPictures,   {"\\Data\\JPG\\n4.jpg", "\\Data\\JPG\\n3.jpg"}},
-    {"OK_p",    4360, 4480, {LayoutColumn::OK_p},     TwoPictures,   {"\\Data\\JPG\\p3.jpg", "\\Data\\JPG\\p4.jpg"}},
-    {"PK1",     1890, 3410, {LayoutColumn::PK1},      TwoPictures,   {"\\Data\\JPG\\n2.jpg", "\\Data\\JPG\\n1.jpg"}},
-    {"MK1",     1345, 4050, {LayoutColumn::MK1},      TwoPictures,   {"\\Data\\JPG\\n2.jpg", "\\Data\\JPG\\n1.jpg"}},
-    {"Z1",      9205,  690, {LayoutColumn::Z1},       TwoPictures,   {"\\Data\\JPG\\n4.jpg", "\\Data\\JPG\\n3.jpg"}},
-    {"SP1",    10290,  690, {LayoutColumn::SP1},      TwoPictures,   {"\\Data\\JPG\\n4.jpg", "\\Data\\JPG\\n3.jpg"}},
-    {"Ap1",    12510, 2120, {LayoutColumn::Ap, 1},    ThreePictures, {"\\data\\jpg\\ap1_1.jpg", "\\data\\jpg\\ap1_2.jpg", "\\data\\jpg\\ap1_3.jpg"}},
-    {"Ap2",    13980, 2095, {LayoutColumn::Ap, 2},    ThreePictures, {"\\data\\jpg\\ap2_1.jpg", "\\data\\jpg\\ap2_2.jpg", "\\data\\jpg\\ap2_3.jpg"}},
-    {"Ap3",    12540, 3100, {LayoutColumn::Ap, 3},    ThreePictures, {"\\data\\jpg\\ap3_1.jpg", "\\data\\jpg\\ap3_2.jpg", "\\data\\jpg\\ap3_3.jpg"}},
-    {"Ap4",    13990, 3090, {LayoutColumn::Ap, 4},    ThreePictures, {"\\data\\jpg\\ap4_1.jpg", "\\data\\jpg\\ap4_2.jpg", "\\data\\jpg\\ap4_3.jpg"}},
-    {"Handl1",  2680, 1460, {LayoutColumn::Handl},    TwoPictures,   {"\\Data\\JPG\\p2.jpg", "\\Data\\JPG\\p1.jpg"}},
-    {"L_green",  440, 3220, {LayoutColumn::L_green},  Lamp,          {"\\data\\jpg\\green_lamp_ON.jpg",  "\\data\\jpg\\green_lamp.jpg"}},
-    {"L_yellow", 440, 3880, {LayoutColumn::L_yellow}, Lamp,          {"\\data\\jpg\\yellow_lamp_ON.jpg", "\\data\\jpg\\yellow_lamp.jpg"}},
-    {"L_red",    440, 4580, {LayoutColumn::L_red},    Lamp,          {"\\data\\jpg\\red_lamp_ON.jpg",    "\\data\\jpg\\red_lamp.jpg"}},
-};
-
-constexpr lessons::LayoutColumns Columns{};
-constexpr lessons::AfterRedraw Nothing{};
-constexpr lessons::AfterRedraw PlayMinusToPlus{lessons::LoadMinusToPlusAndPlay};
-constexpr lessons::AfterRedraw PlayPlusToMinus{lessons::LoadPlusToMinusAndPlay};
-constexpr lessons::AfterRedraw HaltClip{lessons::HaltOnly};
-
-constexpr lessons::StageRow Stages[] = {
-    {2, 1, "Срабатывание НПС", "\\Data\\JPG\\all_npsin+.jpg", "\\data\\htm\\2_1.htm", Columns,
-     {"2222/1222", "2222/2222", "2/2", "1/2", "2/2", "2/2", "1/2", "1/1", "1/1", "2/2", "1/2", "2/2", "1111/2222", "1/1"},
-     Nothing},
-    {2, 2, "Срабатывание ППС", "\\Data\\JPG\\all_ppsin+.jpg", "\\data\\htm\\2_2.htm", Columns,
-     {"2222/2222", "1111/2122", "2/2", "2/2", "2/2", "2/2", "2/2", "1/1", "1/1", "1/2", "2/2", "2/2", "1111/2222", "1/1"},
-     Nothing},
-    {2, 3, "Срабатывание Р", "\\Data\\JPG\\all_pin+.jpg", "\\data\\htm\\2_3.htm", Columns,
-     {"1111/2112", "1111/2211", "2/2", "2/2", "2/2", "2/2", "2/2", "1/2", "1/2", "1/2", "2/2", "2/2", "1111/2222", "1/2"},
-     Nothing},
-    {2, 4, "Цепь двигателя", "\\Data\\JPG\\all_Din+.jpg", "\\data\\htm\\2_4.htm", Columns,
-     {"1111/2112", "1111/2211", "1/1", "2/2", "2/2", "2/2", "2/2", "1/2", "1/2", "1/2", "2/2", "2/2", "1111/1222", "1/2"},
-     Nothing},
-    {2, 5, "Идет перевод", "\\Data\\JPG\\all_Din+.jpg", "\\data\\htm\\2_5.htm", Columns,
-     {"1111/2112", "1111/2211", "1/1", "2/2", "2/2", "2/2", "2/2", "1/2", "1/2", "1/2", "2/2", "2/2", "1212/1222", "1/2"},
-     PlayMinusToPlus},
-    {2, 6, "Контрольная цепь", "\\Data\\JPG\\all_okin+.jpg", "\\data\\htm\\2_6.htm", Columns,
-     {"1111/2222", "2222/2211", "1/1", "2/2", "2/2", "2/2", "2/2", "1/2", "1/2", "1/2", "2/2", "2/2", "2222/1212", "1/2"},
-     Nothing},
-    {2, 7, "Контроль на пульте", "\\Data\\JPG\\all_pkin+.jpg", "\\data\\htm\\2_7.htm", Columns,
-     {"1111/2221", "2222/2222", "1/2", "1/1", "1/1", "1/1", "2/2", "1/2", "1/2", "2/2", "2/2", "1/1", "2222/2222", "1/2"},
-     Nothing},
-    {1, 1, "Cрабатывание НПС", "\\Data\\JPG\\all_npsin-.jpg", "\\data\\htm\\1_1.htm", Columns,
-     {"1111/1222", "2222/2222", "1/2", "1/2", "1/2", "1/2", "2/2", "1/1", "1/1", "2/2", "2/2", "1/2", "2222/2222", "2/1"},
-     Nothing},
-    {1, 2, "Срабатывание ППС", "\\Data\\JPG\\all_ppsin-.jpg", "\\data\\htm\\1_2.htm", Columns,
-     {"1111/2222", "1111/1222", "1/2", "2/2", "1/2", "2/2", "2/2", "1/1", "1/1", "1/2", "2/2", "2/2", "2222/2222", "2/1"},
-     Nothing},
-    {1, 3, "Cрабатывание Р", "\\Data\\JPG\\all_pin-.jpg", "\\data\\htm\\1_3.htm", Columns,
-     {"2222/2112", "1111/2211", "1/2", "2/2", "1/2", "2/2", "2/2", "1/2", "1/2", "1/2", "2/2", "2/2", "2222/2222", "2/2"},
-     Nothing},
-    {1, 4, "Цепь двигателя", "\\Data\\JPG\\all_Din-.jpg", "\\data\\htm\\1_4.htm", Columns,
-     {"2222/2112", "1111/2211", "2/1", "2/2", "1/2", "2/2", "2/2", "1/2", "1/2", "1/2", "2/2", "2/2", "2222/2122", "2/2"},
-     Nothing},
-    {1, 5, "Идет перевод", "\\Data\\JPG\\all_Din-.jpg", "\\data\\htm\\1_5.htm", Columns,
-     {"2222/2112", "1111/2211", "2/1", "2/2", "1/2", "2/2", "2/2", "1/2", "1/2", "1/2", "2/2", "2/2", "1212/2122", "2/2"},
-     PlayPlusToMinus},
-    {1, 6, "Контрольная цепь", "\\Data\\JPG\\all_okin-.jpg", "\\data\\htm\\1_6.htm", Columns,
-     {"2222/2222", "2222/2211", "2/1", "2/2", "1/2", "2/2", "2/2", "1/2", "1/2", "1/2", "2/2", "2/2", "1111/2121", "2/2"},
-     HaltClip},
-    {1, 7, "Контроль на пульте", "\\Data\\JPG\\all_mkin-.jpg", "\\data\\htm\\1_7.htm", Columns,
-     {"2222/2221", "2222/2222", "2/2", "1/1", "2/1", "2/1", "1/1", "1/2", "1/2", "2/2", "1/1", "2/2", "1111/2222", "2/2"},
-     Nothing},
-};
-// clang-format on
 
 // How the pictures of each row of the render table are drawn: relay
 // contacts lying across or standing, the auto-switch contacts with a third
@@ -288,9 +204,9 @@ void writeTwowire(DataFolder& folder) {
     lesson.startPage = "\\data\\htm\\1.htm";
     lesson.startPageBody = QString::fromUtf8(StartPageBody);
     lesson.baseSchematic = "\\data\\jpg\\all.jpg";
-    lesson.boxes = Boxes;
-    lesson.stages = Stages;
-    lesson.clips = {lessons::PlusToMinusClip, lessons::MinusToPlusClip};
+    lesson.boxes = tw::Boxes;
+    lesson.stages = tw::Steps;
+    lesson.clips = tw::Clips;
     lesson.look = boxLook;
     lesson.schematic = Schematic;
     writeContactLesson(folder, lesson);

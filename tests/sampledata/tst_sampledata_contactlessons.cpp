@@ -4,6 +4,8 @@
 // the pages and the bank say what the lesson shows.
 #include "DataFolderCheck.h"
 #include "lessons/fivewire/Tables.h"
+#include "lessons/fivewire/WindowDesign.h"
+#include "lessons/twowire/Tables.h"
 #include "platform/core/DataPath.h"
 #include "shell/core/Countdown.h"
 #include "shell/core/Startup.h"
@@ -31,14 +33,21 @@ LessonTables tablesOf(const QString& program) {
         return {fivewire::Boxes,
                 fivewire::Stages,
                 fivewire::Clips,
-                {lit(fivewire::BaseSchematic), lit(fivewire::StartPage)}};
-    return {};
+                {lit(fivewire::files::BaseSchematic), lit(fivewire::files::StartPage)}};
+    // The window's files as twowire's window names them; its question screen
+    // shows the overview picture.
+    return {twowire::Boxes,
+            twowire::Steps,
+            twowire::Clips,
+            {QStringLiteral("\\data\\jpg\\all.jpg"), QStringLiteral("\\data\\htm\\1.htm"),
+             lit(shell::files::QuestionPictureFolder) + QStringLiteral("all.jpg")}};
 }
 
-// Every file a lesson's tables make it open: the pictures of its render
-// table, plain and red, each stage's background and page and the clip it
-// loads, the clips of its redraw, and the files it opens besides.
-QStringList tableLiterals(const LessonTables& t) {
+// The lesson's own files: every file its tables make it open (the pictures
+// of its render table, plain and red, each stage's background and page and
+// the clip it loads, the clips of its redraw) and those it opens besides.
+QStringList lessonLiterals(const QString& program) {
+    const LessonTables t = tablesOf(program);
     QStringList out = lessons::renderPictureLiterals(t.boxes);
     for (const lessons::StageRow& s : t.stages) {
         out << lit(s.background) << lit(s.page);
@@ -47,40 +56,6 @@ QStringList tableLiterals(const LessonTables& t) {
     }
     out << lit(t.clips.inPlus) << lit(t.clips.otherwise) << t.more;
     return out;
-}
-
-// twowire's files, written out as the lesson names them.
-QStringList twowireLiterals() {
-    QStringList out;
-    for (const char* b : {"npsin+", "ppsin+", "pin+", "Din+", "okin+", "pkin+", "npsin-", "ppsin-",
-                          "pin-", "Din-", "okin-", "mkin-"})
-        out << QStringLiteral("\\Data\\JPG\\all_%1.jpg").arg(QLatin1String(b));
-    out << QStringLiteral("\\data\\jpg\\for test\\all.jpg")
-        << QStringLiteral("\\data\\jpg\\all.jpg") << QStringLiteral("\\data\\htm\\1.htm");
-    for (int d : {1, 2})
-        for (int s = 1; s <= 7; ++s)
-            out << QStringLiteral("\\data\\htm\\%1_%2.htm").arg(d).arg(s);
-    for (const QString red : {"", "_red"}) {
-        for (int n = 1; n <= 4; ++n)
-            out << QStringLiteral("\\Data\\JPG\\n%1%2.jpg").arg(n).arg(red)
-                << QStringLiteral("\\Data\\JPG\\p%1%2.jpg").arg(n).arg(red);
-        for (int v = 1; v <= 3; ++v)
-            for (int k = 1; k <= 4; ++k)
-                out << QStringLiteral("\\data\\jpg\\ap%1_%2%3.jpg").arg(k).arg(v).arg(red);
-    }
-    for (const char* lamp : {"green", "yellow", "red"})
-        for (const char* state : {"", "_ON", "_ON_red"})
-            out << QStringLiteral("\\data\\jpg\\%1_lamp%2.jpg")
-                       .arg(QLatin1String(lamp), QLatin1String(state));
-    out << QStringLiteral("\\data\\avi\\plus to minus.avi")
-        << QStringLiteral("\\data\\avi\\minus to plus.avi");
-    return out;
-}
-
-// The lesson's own files.
-QStringList lessonLiterals(const QString& program) {
-    return program == QLatin1String("twowire") ? twowireLiterals()
-                                               : tableLiterals(tablesOf(program));
 }
 
 } // namespace
@@ -202,10 +177,7 @@ private slots:
 
     // Each stage's page carries its caption, marks one element current for
     // each box the stage's snapshot highlights, and says whether a lamp is lit.
-    void stagePagesFollowTheTables_data() {
-        QTest::addColumn<QString>("program");
-        QTest::newRow("fivewire") << QStringLiteral("fivewire");
-    }
+    void stagePagesFollowTheTables_data() { programs_data(); }
     void stagePagesFollowTheTables() {
         QFETCH(QString, program);
         const LessonTables tables = tablesOf(program);
