@@ -7,6 +7,8 @@
 #include "sampledata/common/Html.h"
 #include "sampledata/common/Lamps.h"
 #include "sampledata/common/QuestionPictures.h"
+#include "sampledata/common/Schematic.h"
+#include "sampledata/common/Stages.h"
 #include "sampledata/shell/ShellFiles.h"
 
 #include <QFile>
@@ -31,22 +33,32 @@ const HelpRow WindowHelp[] = {
     {"Выход", "закрывает программу (после подтверждения)"},
 };
 
+// Both lesson windows open their analysis panel on one start page.
+constexpr const char* StartPage = "\\data\\htm\\1.htm";
+
 } // namespace
 
-QColor lampColourOf(lessons::LayoutColumn column) {
-    switch (column) {
-    case lessons::LayoutColumn::L_green:
-        return lampColour(0);
-    case lessons::LayoutColumn::L_yellow:
-        return lampColour(1);
-    default:
-        return lampColour(2);
-    }
+ContactLesson::ContactLesson(const char* program, std::span<const lessons::RenderRow> boxes,
+                             std::span<const lessons::StageRow> stages, lessons::ClipRule clips,
+                             const char* baseSchematic)
+    : boxes(boxes), stages(stages), clips(clips), baseSchematic(baseSchematic),
+      bank(resourceText(QStringLiteral(":/%1/bank.txt").arg(QLatin1String(program)))),
+      sheet(readLessonSheet(
+          resourceText(QStringLiteral(":/%1/lesson.txt").arg(QLatin1String(program))))) {}
+
+BoxLook ContactLesson::look(const lessons::RenderRow& row) const {
+    const QString name = QString::fromLatin1(row.name);
+    const QString column = QString::fromLatin1(lessons::LayoutColumnNames[int(row.words.column)]);
+    for (const LookRule& r : sheet.looks)
+        if (r.names.contains(name) || r.names.contains(column) ||
+            r.names.contains(QStringLiteral("*")))
+            return r.look;
+    throw Failure(QStringLiteral("no look for the box %1").arg(name));
 }
 
-QList<LessonBox> lessonBoxes(std::span<const lessons::RenderRow> rows, BoxLookOf look) {
+QList<LessonBox> ContactLesson::lessonBoxes() const {
     QList<LessonBox> out;
-    for (const lessons::RenderRow& row : rows) {
+    for (const lessons::RenderRow& row : boxes) {
         const BoxLook l = look(row);
         LessonBox box{
             QString::fromLatin1(row.name), row.left, row.top, l.width, l.height, {}, l.orientation};
@@ -62,9 +74,9 @@ QList<LessonBox> lessonBoxes(std::span<const lessons::RenderRow> rows, BoxLookOf
     return out;
 }
 
-QImage drawSchematic(const ContactLesson& lesson, const QString& title) {
+QImage ContactLesson::schematic(const QString& title) const {
     using namespace draw;
-    const ContactSchematic& s = lesson.schematic;
+    const LessonSheet& s = sheet;
     QImage img = canvas(QSize(twips::toPx(s.width), twips::toPx(s.height)));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -73,20 +85,35 @@ QImage drawSchematic(const ContactLesson& lesson, const QString& title) {
 
     for (const CoilPlace& c : s.coils)
         coil(p, c.x, c.y, c.w, c.h);
-    const QList<Box> placed = placedBoxes(lessonBoxes(lesson.boxes, lesson.look));
-    for (const char* wire : s.wires)
-        drawWire(p, QString::fromUtf8(wire), placed);
+    const QList<Box> placed = placedBoxes(lessonBoxes());
+    for (const QString& wire : s.wires)
+        drawWire(p, wire, placed);
 
     // The point machine: its auto-switch and motor inside a dashed frame.
     machineFrame(p, s.machine.x(), s.machine.y(), s.machine.width(), s.machine.height());
     p.setRenderHint(QPainter::Antialiasing, true);
     motor(p, s.motorX, s.motorY, s.motorRadius);
 
-    labels(p, s.labels);
+    p.save();
+    p.setFont(labelFont());
+    for (const LabelPlace& l : s.labels)
+        label(p, l.text, l.left, l.top);
+    p.restore();
     titleBlock(
         p, rectTw(s.titleBlock.x(), s.titleBlock.y(), s.titleBlock.width(), s.titleBlock.height()),
-        QString::fromUtf8(s.heading), title);
+        s.heading, title);
     return img;
+}
+
+QColor lampColourOf(lessons::LayoutColumn column) {
+    switch (column) {
+    case lessons::LayoutColumn::L_green:
+        return lampColour(0);
+    case lessons::LayoutColumn::L_yellow:
+        return lampColour(1);
+    default:
+        return lampColour(2);
+    }
 }
 
 QString resourceText(const QString& path) {
@@ -99,13 +126,14 @@ QString resourceText(const QString& path) {
 void writeContactLesson(DataFolder& folder, const ContactLesson& lesson) {
     ShellContent shell;
     shell.bank = lesson.bank;
-    shell.planBody = lesson.planBody(checkBank(shell.bank).questions, shell.minutesPerQuestion);
+    shell.planBody =
+        lesson.sheet.plan.arg(checkBank(shell.bank).questions).arg(shell.minutesPerQuestion);
     shell.helpBody =
-        helpBody(QList<HelpRow>(std::begin(WindowHelp), std::end(WindowHelp)) + lesson.help);
+        helpBody(QList<HelpRow>(std::begin(WindowHelp), std::end(WindowHelp)) + lesson.sheet.help);
     shell.questionPicture = questionPicture;
     writeShellFiles(folder, shell);
 
-    writeBoxPictures(folder, lessonBoxes(lesson.boxes, lesson.look));
+    writeBoxPictures(folder, lesson.lessonBoxes());
     // A lamp shows its lit picture in red on the current path, whatever it
     // shows otherwise.
     for (const lessons::RenderRow& row : lesson.boxes) {
@@ -129,13 +157,13 @@ void writeContactLesson(DataFolder& folder, const ContactLesson& lesson) {
         if (titles.contains(s.background))
             folder.writePicture(
                 s.background,
-                drawSchematic(lesson, chainTitle(s.direction) + QStringLiteral(": ") +
-                                          titles.take(s.background).join(QStringLiteral(", "))));
+                lesson.schematic(chainTitle(s.direction) + QStringLiteral(": ") +
+                                 titles.take(s.background).join(QStringLiteral(", "))));
     folder.writePicture(QString::fromLatin1(lesson.baseSchematic),
-                        drawSchematic(lesson, QStringLiteral("Выберите шаг или перевод стрелки")));
+                        lesson.schematic(QStringLiteral("Выберите шаг или перевод стрелки")));
     writeStagePages(folder, stages);
-    folder.writeText1251(QString::fromLatin1(lesson.startPage),
-                         htmlPage(QStringLiteral("Анализ работы схемы"), lesson.startPageBody));
+    folder.writeText1251(QString::fromLatin1(StartPage),
+                         htmlPage(QStringLiteral("Анализ работы схемы"), lesson.sheet.start));
 
     // In plus the next throw goes to minus.
     writeThrowClip(folder, QString::fromLatin1(lesson.clips.inPlus), true);

@@ -184,13 +184,12 @@ private slots:
         QVERIFY(!tables.stages.empty());
         for (const lessons::StageRow& s : tables.stages) {
             const QString page = fromCp1251(readAll(path(program, lit(s.page))));
-            int highlighted = 0;
+            const qsizetype highlighted =
+                lessons::highlightedBoxes(s.snapshot.words, tables.boxes).size();
             bool lampLit = false;
-            for (const lessons::RenderRow& box : tables.boxes) {
-                highlighted += lessons::highlightWord(s.snapshot.words, box.words) == 1 ? 1 : 0;
+            for (const lessons::RenderRow& box : tables.boxes)
                 lampLit = lampLit || (box.drawing == lessons::Drawing::Lamp &&
                                       lessons::positionWord(s.snapshot.words, box.words) == 1);
-            }
             const QString where = QStringLiteral("%1_%2").arg(s.direction).arg(s.stage);
             QVERIFY2(page.contains(QString::fromUtf8(s.caption).trimmed().toHtmlEscaped()),
                      qPrintable(where));
