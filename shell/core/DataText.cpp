@@ -3,7 +3,6 @@
 #include "platform/core/DataPath.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -90,13 +89,25 @@ std::optional<qint16> leadingWholeNumber(QStringView value) {
 }
 
 std::optional<QByteArray> readDataFile(const QString& literal) {
-    const QString path = datapath::resolve(literal);
-    if (!QFileInfo(path).isFile())
+    return datapath::readRegularFile(datapath::resolveFile(literal), datapath::MaxTextFileBytes);
+}
+
+std::optional<QByteArray> readFirstLineOf(const QString& literal) {
+    const QString path = datapath::resolveFile(literal);
+    if (path.isEmpty())
         return std::nullopt;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() > datapath::MaxTextFileBytes)
         return std::nullopt;
-    return file.readAll();
+    constexpr qint64 Chunk = 4096;
+    QByteArray bytes;
+    while (bytes.size() < datapath::MaxTextFileBytes) {
+        const QByteArray more = file.read(Chunk);
+        bytes += more;
+        if (more.size() < Chunk || more.contains('\r') || more.contains('\n'))
+            break;
+    }
+    return bytes;
 }
 
 } // namespace shell::datatext

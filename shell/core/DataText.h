@@ -30,7 +30,12 @@ QString firstLine(QByteArrayView bytes);
 std::optional<qint16> leadingWholeNumber(QStringView value);
 
 // The bytes of a data file named by a path literal (see
-// platform/core/DataPath.h); nothing when it is missing or cannot be read.
+// platform/core/DataPath.h); nothing when it is missing, is not a regular
+// file, cannot be read or is larger than datapath::MaxTextFileBytes.
 std::optional<QByteArray> readDataFile(const QString& literal);
+
+// The first line of such a file, with its line end if it has one, read
+// alone (the rest of the file is never read); nothing as above.
+std::optional<QByteArray> readFirstLineOf(const QString& literal);
 
 } // namespace shell::datatext
