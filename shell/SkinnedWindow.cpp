@@ -27,6 +27,7 @@ PictureButton* SkinnedWindow::addSkinButton(const char* name, const QString& acc
     auto* button = new PictureButton(this);
     button->setObjectName(QString::fromUtf8(name));
     button->setAccessibleName(accessible);
+    button->setCaption(accessible);
     button->setToolTip(QString());
     button->move(twips::point(leftTw, topTw));
     button->setSkin(shell::SkinPath + QString::fromLatin1(normal),

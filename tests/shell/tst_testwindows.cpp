@@ -509,6 +509,21 @@ private slots:
         QCOMPARE(frmFULLtestEND().get()->Label4->text(), QString("неуд."));
     }
 
+    // Without its data folder the intro screen still shows how to begin and
+    // how to leave: the buttons carry their captions.
+    void introWithoutTheDataFolderShowsItsButtons() {
+        Main(folder.appPath + "/nowhere", {});
+        frmFullTest().show();
+        FrmFullTest* intro = frmFullTest().get();
+        for (PictureButton* b : {intro->cmdSTART, intro->cmdEXIT}) {
+            QVERIFY(b->isVisible());
+            QCOMPARE(b->text(), b->accessibleName());
+            QVERIFY(b->width() > 40 && b->height() > 10);
+        }
+        intro->resetSkin();
+        QCOMPARE(intro->cmdSTART->text(), QString("Начать тест"));
+    }
+
     void noLimitHidesTheCountdown() {
         folder.writeTimeLimit("9");
         FullTST* q = startTest();
