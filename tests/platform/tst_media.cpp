@@ -1,7 +1,7 @@
 // The video player and the sound device on the real Qt Multimedia backend.
 // The clip is made here with ffmpeg (MJPEG in AVI, as the course's clips);
-// the sounds play through whatever output PulseAudio offers (./test.sh
-// starts a null sink).
+// the sounds play through the PulseAudio server that ctest's fixture
+// "sound_server" provides (a null sink when no other server answers).
 #include "platform/QtSoundDevice.h"
 #include "platform/QtVideoPlayer.h"
 #include "platform/core/WavHeader.h"
