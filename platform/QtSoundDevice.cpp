@@ -8,6 +8,12 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+#include <memory>
+
+// The end of a synchronous sound.  Shared with the sound thread, so the
+// caller can stop waiting without asking that thread anything.
+using EndSignal = std::shared_ptr<QSemaphore>;
+
 class SoundWorker : public QObject {
     Q_OBJECT
 public:
@@ -18,7 +24,7 @@ public:
     QString file;
 
 public:
-    void play(const QString& path, bool loop, QSemaphore* ended) {
+    void play(const QString& path, bool loop, EndSignal ended) {
         if (!effect_) {
             effect_ = new QSoundEffect(this);
             connect(effect_, &QSoundEffect::playingChanged, this,
@@ -31,7 +37,7 @@ public:
         // A new sound stops the one still playing, a looping one included.
         effect_->stop();
         releaseWaiter();
-        waiter_ = ended;
+        waiter_ = std::move(ended);
         {
             QMutexLocker lock(&mutex);
             file = path;
@@ -50,11 +56,6 @@ public:
         releaseWaiter();
     }
 
-    void cancelWaiter(QSemaphore* s) {
-        if (waiter_ == s)
-            waiter_ = nullptr;
-    }
-
     void shutdown() {
         releaseWaiter();
         delete effect_;
@@ -66,25 +67,34 @@ private:
     void releaseWaiter() {
         if (waiter_) {
             waiter_->release();
-            waiter_ = nullptr;
+            waiter_.reset();
         }
     }
 
     QSoundEffect* effect_ = nullptr;
-    QSemaphore* waiter_ = nullptr;
+    EndSignal waiter_;
 };
 
-QtSoundDevice::QtSoundDevice() : worker_(new SoundWorker) {
-    worker_->moveToThread(&thread_);
-    connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
-    thread_.setObjectName(QStringLiteral("sound"));
-    thread_.start();
+QtSoundDevice::QtSoundDevice() : thread_(new QThread), worker_(new SoundWorker) {
+    worker_->moveToThread(thread_);
+    connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
+    thread_->setObjectName(QStringLiteral("sound"));
+    thread_->start();
 }
 
 QtSoundDevice::~QtSoundDevice() {
-    QMetaObject::invokeMethod(worker_, &SoundWorker::shutdown, Qt::BlockingQueuedConnection);
-    thread_.quit();
-    thread_.wait();
+    // The sound thread ends its sound and itself; an audio output that hangs
+    // does not hold the caller beyond the bound: the thread is then left to
+    // the end of the process.
+    QMetaObject::invokeMethod(
+        worker_,
+        [w = worker_] {
+            w->shutdown();
+            QThread::currentThread()->quit();
+        },
+        Qt::QueuedConnection);
+    if (thread_->wait(QDeadlineTimer(ShutdownWaitMs)))
+        delete thread_;
 }
 
 void QtSoundDevice::sndPlaySound(const QString& file, unsigned flags) {
@@ -111,15 +121,11 @@ void QtSoundDevice::sndPlaySound(const QString& file, unsigned flags) {
     // output reports the end when it has taken the last data, which can be
     // well before the last sample is heard, so the length of the data in the
     // file decides; a file that cannot be played ends the wait at once.
-    QSemaphore ended;
+    const EndSignal ended = std::make_shared<QSemaphore>();
     QMetaObject::invokeMethod(
-        worker_, [w = worker_, path, s = &ended] { w->play(path, false, s); },
+        worker_, [w = worker_, path, ended] { w->play(path, false, ended); },
         Qt::QueuedConnection);
-    if (!ended.tryAcquire(1, static_cast<int>(seconds * 1000.0))) {
-        QMetaObject::invokeMethod(
-            worker_, [w = worker_, s = &ended] { w->cancelWaiter(s); },
-            Qt::BlockingQueuedConnection);
-    }
+    ended->tryAcquire(1, static_cast<int>(seconds * 1000.0));
 }
 
 bool QtSoundDevice::isPlaying() const {

@@ -34,7 +34,10 @@ public:
     // its header; negative when the file is not one that plays.
     static double wavSeconds(const QString& path);
 
+    // How long the end of the device waits for its sound thread.
+    static constexpr int ShutdownWaitMs = 5000;
+
 private:
-    QThread thread_;
+    QThread* thread_;
     SoundWorker* worker_;
 };
