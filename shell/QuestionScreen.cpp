@@ -141,7 +141,7 @@ FullTST::FullTST() {
     setTextColour(Метка1, QColor(0, 0, 64));
     lblTime = new QLabel(Frame1);
     lblTime->setObjectName(QStringLiteral("lblTime"));
-    lblTime->setAccessibleName(QStringLiteral("Оставшееся время"));
+    lblTime->setAccessibleDescription(QStringLiteral("Оставшееся время"));
     lblTime->move(twips::point(3000, 360));
     lblTime->setFont(designFont("Century Gothic", 20.25));
     setTextColour(lblTime, QColor(0, 0, 128));
@@ -196,6 +196,8 @@ void FullTST::onResize() {
 
 void FullTST::showCountdown() {
     lblTime->setText(countdown.text());
+    // A screen reader reads the time left, as it reads any label's text.
+    lblTime->setAccessibleName(countdown.text());
     lblTime->adjustSize();
     lblTime->setVisible(countdown.visible());
     Метка1->setVisible(countdown.visible());

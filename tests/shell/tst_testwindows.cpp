@@ -17,6 +17,7 @@
 #include "TestFolder.h"
 #include "support/FakeLesson.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -522,6 +523,17 @@ private slots:
         }
         intro->resetSkin();
         QCOMPARE(intro->cmdSTART->text(), QString("Начать тест"));
+    }
+
+    // The countdown's text reaches the accessibility interface as it changes.
+    void countdownIsReadOutAsItRuns() {
+        FullTST* q = startTest();
+        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(q->lblTime);
+        QVERIFY(label);
+        QCOMPARE(label->text(QAccessible::Name), QString("0:60"));
+        q->Timer2_Timer();
+        QCOMPARE(label->text(QAccessible::Name), QString("0:59"));
+        QCOMPARE(label->text(QAccessible::Description), QString("Оставшееся время"));
     }
 
     void noLimitHidesTheCountdown() {
