@@ -19,6 +19,21 @@ QString decodeCp1251(QByteArrayView bytes);
 // an end counts; nothing follows a final line end.
 QStringList splitLines(const QString& text);
 
+// The same lines one at a time, as views into the text (which must outlive
+// the reader): a file of millions of short lines is read without a list of
+// them.
+class LineReader {
+public:
+    explicit LineReader(QStringView text) : text_(text) {}
+    bool atEnd() const { return at_ >= text_.size(); }
+    // The next line; call only while not at the end.
+    QStringView next();
+
+private:
+    QStringView text_;
+    qsizetype at_ = 0;
+};
+
 // The first line of Windows-1251 bytes (empty for empty bytes).
 QString firstLine(QByteArrayView bytes);
 
