@@ -6,10 +6,9 @@
 // Not part of the default test run (label "benchmark"):
 //   QT_QPA_PLATFORM=offscreen LESSONS_BUILD_DIR=build build/tests/bench_humpswitch_window
 #include "lessons/humpswitch/FrmMain.h"
-#include "platform/YesNoBox.h"
-#include "platform/core/ProgramEnd.h"
 #include "shell/PageWindows.h"
-#include "shell/core/Startup.h"
+
+#include "BenchProgram.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,14 +33,6 @@ template <class Done> bool spin(Done done, int timeoutMs = 10000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
     return true;
-}
-
-// Lets the event loop run for a while (the video output starts through it).
-void settle(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 double median(QList<qint64> ns) {
@@ -77,11 +68,8 @@ class BenchHumpswitchWindow : public QObject {
 
 private slots:
     void initTestCase() {
-        appPath = qEnvironmentVariable("LESSONS_BUILD_DIR") + "/bin/humpswitch";
-        QVERIFY2(QDir(appPath + "/data").exists(), qPrintable(appPath));
-        shell::Main(appPath, {});
-        yesnobox::setAnswerer([](const QString&, const QString&) { return true; });
-        programend::setEnder([] {});
+        appPath = benchprogram::start();
+        QVERIFY2(!appPath.isEmpty(), "the build makes the sample data folder");
     }
 
     void openingTheLessonWindow() {
@@ -107,7 +95,7 @@ private slots:
             lesson << t.nsecsElapsed();
             QCOMPARE(frmMain()->CB2->currentIndex(), 0);
 
-            settle(300);
+            benchprogram::settle(300);
             shell::frmPlan().unload();
             frmMain().unload();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
