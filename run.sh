@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Build one program with its sample data folder and start it.
 #   ./run.sh humpswitch
+#   ./run.sh fivewire
 source "$(dirname "$0")/scripts/common.sh"
 
 PROGRAM="${1:-humpswitch}"
 case "$PROGRAM" in
-  humpswitch|typeflags) ;;
-  *) echo "unknown program: $PROGRAM (known: humpswitch, typeflags)" >&2; exit 2 ;;
+  humpswitch|fivewire|typeflags) ;;
+  *) echo "unknown program: $PROGRAM (known: humpswitch, fivewire, typeflags)" >&2; exit 2 ;;
 esac
 
 ensure_packages "${PACKAGES[@]}"

@@ -2,15 +2,12 @@
 
 // What the humpswitch benchmarks share: the program folder the build makes
 // (its sample data folder beside it), started as Main starts it, with the
-// exit confirmation answered Yes and the end of the program caught; and a
-// wait that keeps the event loop running.
+// exit confirmation answered Yes and the end of the program caught.
 #include "platform/YesNoBox.h"
 #include "platform/core/ProgramEnd.h"
 #include "shell/core/Startup.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 
 namespace benchprogram {
 
@@ -24,14 +21,6 @@ inline QString start() {
     yesnobox::setAnswerer([](const QString&, const QString&) { return true; });
     programend::setEnder([] {});
     return appPath;
-}
-
-// Lets the event loop run for a while (the video output starts through it).
-inline void settle(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 } // namespace benchprogram

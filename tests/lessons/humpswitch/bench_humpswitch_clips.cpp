@@ -12,6 +12,7 @@
 #include "shell/PageWindows.h"
 
 #include "BenchProgram.h"
+#include "lessons/BenchSupport.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -77,10 +78,10 @@ class BenchHumpswitchClips : public QObject {
     // the longest hold meanwhile.
     void measure(HoldProbe& probe, QList<Hold>& holds, const QString& name,
                  const std::function<void()>& action) {
-        benchprogram::settle(50);
+        bench::settle(50);
         probe.reset();
         QTimer::singleShot(0, action);
-        benchprogram::settle(SettleMs);
+        bench::settle(SettleMs);
         holds.append({name, probe.worstHoldMs()});
     }
 
@@ -95,7 +96,7 @@ private slots:
         FrmMain* m = frmMain().get();
         QVERIFY(QTest::qWaitFor([m] { return m->Activated; }, 10000));
         shell::frmPlan().unload();
-        benchprogram::settle(1000);
+        bench::settle(1000);
 
         HoldProbe probe;
         QList<Hold> holds;
