@@ -123,8 +123,7 @@ void QtSoundDevice::sndPlaySound(const QString& file, unsigned flags) {
     // file decides; a file that cannot be played ends the wait at once.
     const EndSignal ended = std::make_shared<QSemaphore>();
     QMetaObject::invokeMethod(
-        worker_, [w = worker_, path, ended] { w->play(path, false, ended); },
-        Qt::QueuedConnection);
+        worker_, [w = worker_, path, ended] { w->play(path, false, ended); }, Qt::QueuedConnection);
     ended->tryAcquire(1, static_cast<int>(seconds * 1000.0));
 }
 
