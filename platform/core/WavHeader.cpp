@@ -11,6 +11,9 @@ constexpr quint16 FormatFloat = 3;
 constexpr quint16 FormatExtensible = 0xFFFE;
 // The fields of a format chunk up to the bits per sample.
 constexpr quint32 FormatFieldsBytes = 16;
+// No sound device plays slower than telephone sound; a header that claims a
+// few samples a second would hold a synchronous sound for hours.
+constexpr quint32 MinSampleRate = 4000;
 
 quint16 u16(QByteArrayView b, qsizetype at) {
     return qFromLittleEndian<quint16>(b.data() + at);
@@ -29,7 +32,7 @@ quint32 byteRateOf(QByteArrayView fmt) {
     const quint16 bits = u16(fmt, 14);
     if (tag != FormatPcm && tag != FormatFloat && tag != FormatExtensible)
         return 0;
-    if (channels == 0 || sampleRate == 0 || bits == 0)
+    if (channels == 0 || sampleRate < MinSampleRate || bits == 0)
         return 0;
     if (blockAlign != quint32(channels) * ((bits + 7u) / 8u))
         return 0;

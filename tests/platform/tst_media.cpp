@@ -25,7 +25,8 @@ QByteArray patched(QByteArray wav, int at, quint32 value, int bytes = 4) {
     return wav;
 }
 // Offsets in the header of testdata::toneWav.
-constexpr int FmtSizeAt = 16, TagAt = 20, ByteRateAt = 28, BlockAlignAt = 32, DataSizeAt = 40;
+constexpr int FmtSizeAt = 16, TagAt = 20, SampleRateAt = 24, ByteRateAt = 28, BlockAlignAt = 32,
+              DataSizeAt = 40;
 } // namespace
 
 class TestMedia : public QObject {
@@ -190,6 +191,8 @@ private slots:
         QTest::newRow("sane") << tone << "" << 0.3;
         QTest::newRow("another chunk first") << listFirst << "" << 0.3;
         QTest::newRow("tiny byte rate") << patched(tone, ByteRateAt, 1) << "" << -1.0;
+        QTest::newRow("a few samples a second")
+            << patched(patched(tone, SampleRateAt, 2), ByteRateAt, 4) << "" << -1.0;
         QTest::newRow("block size disagrees") << patched(tone, BlockAlignAt, 3, 2) << "" << -1.0;
         QTest::newRow("format chunk of 4 GiB")
             << patched(tone, FmtSizeAt, 0xFFFFFFFFu) << "" << -1.0;
