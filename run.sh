@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Build one program with its sample data folder and start it.
-#   ./run.sh humpswitch
+#   ./run.sh humpswitch   (or twowire, typeflags)
 source "$(dirname "$0")/scripts/common.sh"
 
 PROGRAM="${1:-humpswitch}"
 case "$PROGRAM" in
-  humpswitch|typeflags) ;;
-  *) echo "unknown program: $PROGRAM (known: humpswitch, typeflags)" >&2; exit 2 ;;
+  humpswitch|twowire|typeflags) ;;
+  *) echo "unknown program: $PROGRAM (known: humpswitch, twowire, typeflags)" >&2; exit 2 ;;
 esac
 
 ensure_packages "${PACKAGES[@]}"

@@ -11,64 +11,15 @@
 #include "shell/PageWindows.h"
 #include "shell/core/Startup.h"
 
+#include "lessons/WindowBench.h"
+
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
-#include <QTest>
-#include <algorithm>
 
 using namespace humpswitch;
+using namespace windowbench;
 
 namespace {
-
 constexpr int Runs = 15;
-
-// Runs the event loop without sleeping until `done` holds.
-template <class Done> bool spin(Done done, int timeoutMs = 10000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-    return true;
-}
-
-// Lets the event loop run for a while (the video output starts through it).
-void settle(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
-double median(QList<qint64> ns) {
-    std::sort(ns.begin(), ns.end());
-    return ns[ns.size() / 2] / 1e6;
-}
-
-QString summary(const QList<qint64>& ns) {
-    const auto [lo, hi] = std::minmax_element(ns.begin(), ns.end());
-    return QStringLiteral("median %1 ms (min %2, max %3, %4 runs)")
-        .arg(median(ns), 0, 'f', 2)
-        .arg(*lo / 1e6, 0, 'f', 2)
-        .arg(*hi / 1e6, 0, 'f', 2)
-        .arg(ns.size());
-}
-
-// One line of /proc/<pid>/status, in kB.
-qint64 statusKb(qint64 pid, const char* key) {
-    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(qstrlen(key)).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
-
 } // namespace
 
 class BenchHumpswitchWindow : public QObject {
@@ -87,18 +38,11 @@ private slots:
     void openingTheLessonWindow() {
         QList<qint64> empty, lesson;
         for (int i = 0; i < Runs; ++i) {
+            empty << emptyWindowNs(QSize(1013, 697));
+            QVERIFY(empty.back() > 0);
+
             QElapsedTimer t;
             t.start();
-            {
-                QWidget w;
-                w.resize(1013, 697);
-                w.show();
-                w.activateWindow();
-                QVERIFY(spin([&] { return w.isActiveWindow(); }));
-                empty << t.nsecsElapsed();
-            }
-
-            t.restart();
             frmMain().show();
             QVERIFY(spin([] {
                 return frmMain().isLoaded() && frmMain()->Activated &&
@@ -119,30 +63,9 @@ private slots:
     // The program as it starts: its peak resident memory once the first
     // activation is over and the clip is shown.
     void programPeakMemory() {
-        QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        program.setProcessEnvironment(env);
-        program.start(appPath + "/humpswitch", {});
-        QVERIFY(program.waitForStarted());
-        const qint64 pid = program.processId();
-        // Until the resident size has stayed put for a second.
-        qint64 last = -1;
-        for (int i = 0; i < 20; ++i) {
-            QTest::qWait(500);
-            const qint64 rss = statusKb(pid, "VmRSS:");
-            if (rss == last && i >= 4)
-                break;
-            last = rss;
-        }
-        const qint64 hwm = statusKb(pid, "VmHWM:");
-        const qint64 rss = statusKb(pid, "VmRSS:");
-        program.kill();
-        program.waitForFinished();
-        QVERIFY(hwm > 0);
-        qInfo().noquote() << QStringLiteral("humpswitch after start: peak %1 MB, resident %2 MB")
-                                 .arg(hwm / 1024.0, 0, 'f', 1)
-                                 .arg(rss / 1024.0, 0, 'f', 1);
+        const QString line = programMemory(appPath + "/humpswitch");
+        QVERIFY(!line.isEmpty());
+        qInfo().noquote() << line;
     }
 };
 
