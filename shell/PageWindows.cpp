@@ -1,5 +1,6 @@
 #include "shell/PageWindows.h"
 
+#include "platform/Controls.h"
 #include "platform/PictureBox.h"
 #include "platform/QtPagePane.h"
 #include "platform/Twips.h"
@@ -20,16 +21,11 @@ PageWindow::PageWindow(const Design& d) : page_(d.page) {
     useFixedBorder(false);
     setFixedSize(twips::size(d.clientW, d.clientH));
 
-    wb2_ = new QtPagePane(this);
-    wb2_->setObjectName(QStringLiteral("WB2"));
-    wb2_->setAccessibleName(d.title);
-    wb2_->setGeometry(twips::rect(0, 0, d.paneW, d.paneH));
+    wb2_ =
+        controls::add<QtPagePane>(this, QStringLiteral("WB2"), d.title, {0, 0, d.paneW, d.paneH});
 
-    btnExit_ = new QPushButton(QStringLiteral("Закрыть"), this);
-    btnExit_->setObjectName(QStringLiteral("btnExit"));
-    btnExit_->setAccessibleName(QStringLiteral("Закрыть"));
-    btnExit_->setGeometry(twips::rect(d.buttonLeft, 7560, 3015, 495));
-    btnExit_->setCursor(skinPointer());
+    btnExit_ = controls::button(this, QStringLiteral("btnExit"), QStringLiteral("Закрыть"),
+                                QString(), {d.buttonLeft, 7560, 3015, 495});
     connect(btnExit_, &QPushButton::clicked, this, [this] { unloadSelf(); });
 }
 

@@ -1,5 +1,6 @@
 #include "shell/PictureViewer.h"
 
+#include "platform/Controls.h"
 #include "platform/DesignFont.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
@@ -32,20 +33,17 @@ PICview::PICview() {
     setAccessibleName(QStringLiteral("Рисунок к вопросу"));
     setWindowIcon(designpictures::windowIcon());
     useFixedBorder(true);
-    Image1 = new PictureBox(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAccessibleName(QStringLiteral("Рисунок"));
-    Image1->setGeometry(twips::rect(120, 120, 6375, 3975));
+    Image1 = controls::add<PictureBox>(this, QStringLiteral("Image1"), QStringLiteral("Рисунок"),
+                                       {120, 120, 6375, 3975});
     connect(Image1, &PictureBox::pressed, this, [this] { StartWindowDrag(this); });
     connect(Image1, &PictureBox::doubleClicked, this, &PICview::Image1_DblClick);
 
     const QFont f = designFont("Times New Roman", 11.25, true);
+    // The buttons are placed, and their captions chosen, when the picture is.
     comm1 = new QPushButton(QStringLiteral("уменьшить"), this);
-    comm1->setObjectName(QStringLiteral("comm1"));
-    comm1->setAccessibleName(QStringLiteral("Уменьшить рисунок"));
+    controls::name(comm1, QStringLiteral("comm1"), QStringLiteral("Уменьшить рисунок"));
     comm2 = new QPushButton(QStringLiteral("увеличить"), this);
-    comm2->setObjectName(QStringLiteral("comm2"));
-    comm2->setAccessibleName(QStringLiteral("Увеличить рисунок"));
+    controls::name(comm2, QStringLiteral("comm2"), QStringLiteral("Увеличить рисунок"));
     for (QPushButton* b : {comm1, comm2}) {
         b->setFont(f);
         b->setCursor(skinPointer());

@@ -1,5 +1,6 @@
 #include "shell/QuestionScreen.h"
 
+#include "platform/Controls.h"
 #include "platform/DesignFont.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
@@ -32,12 +33,7 @@ const QColor ChosenColour(128, 0, 0);
 // lower.
 constexpr double OverviewShift = 4920;
 
-void setTextColour(QWidget* w, const QColor& c) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, c);
-    pal.setColor(QPalette::ButtonText, c);
-    w->setPalette(pal);
-}
+using controls::setTextColour;
 
 // "  Boпpoc нomep" is written with Latin look-alike letters: only п and н
 // are Cyrillic.
@@ -72,15 +68,13 @@ FullTST::FullTST() {
     setAutoFillBackground(true);
 
     if (overview) {
-        picALL = new PictureBox(this);
-        picALL->setObjectName(QStringLiteral("picALL"));
-        picALL->setAccessibleName(QStringLiteral("Схема"));
-        picALL->setGeometry(twips::rect(30, 0, 11490, 4875));
+        picALL = controls::add<PictureBox>(this, QStringLiteral("picALL"), QStringLiteral("Схема"),
+                                           {30, 0, 11490, 4875});
     }
 
-    Frame2 = new QGroupBox(this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setGeometry(twips::rect(0, 0 + shift, 11535, 1260));
+    // Its caption and accessible name come with each question.
+    Frame2 =
+        controls::frame(this, QStringLiteral("Frame2"), QString(), {0, 0 + shift, 11535, 1260});
     Frame2->setFont(designFont("Arial", 9, true));
     {
         QPalette fp = Frame2->palette();
@@ -88,31 +82,24 @@ FullTST::FullTST() {
         fp.setColor(QPalette::WindowText, Qt::black);
         Frame2->setPalette(fp);
     }
-    QESTION = new QLabel(Frame2);
-    QESTION->setObjectName(QStringLiteral("QESTION"));
-    QESTION->setGeometry(twips::rect(180, 270, 11205, 930));
+    QESTION = controls::label(Frame2, QStringLiteral("QESTION"), QString(), {180, 270, 11205, 930});
     QESTION->setFont(designFont("Times New Roman", 12, true));
     QESTION->setWordWrap(true);
     QESTION->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextColour(QESTION, QColor(64, 0, 0));
-    lblTitle1 = new QLabel(Frame2);
-    lblTitle1->setObjectName(QStringLiteral("lblTitle1"));
-    lblTitle1->move(twips::point(2520, 0));
+    lblTitle1 = controls::label(Frame2, QStringLiteral("lblTitle1"), QString(), {2520, 0, 0, 0});
     lblTitle1->setFont(designFont("Arial", 9, true));
 
-    Frame3 = new QGroupBox(QStringLiteral("Варианты ответов"), this);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
-    Frame3->setAccessibleName(Frame3->title());
-    Frame3->setGeometry(twips::rect(0, 1320 + shift, 11535, 2955));
+    Frame3 = controls::frame(this, QStringLiteral("Frame3"), QStringLiteral("Варианты ответов"),
+                             {0, 1320 + shift, 11535, 2955});
     Frame3->setFont(designFont("Times New Roman", 12, true));
 
     static constexpr double lefts[5] = {135, 120, 120, 135, 135};
     static constexpr double tops[5] = {1680, 2190, 2700, 3210, 3720};
     for (int i = 0; i < 5; ++i) {
-        auto* b = new AnswerButton(this);
-        b->setObjectName(QStringLiteral("OTVET(%1)").arg(i + 1));
-        b->setAccessibleName(QStringLiteral("Ответ %1").arg(i + 1));
-        b->setGeometry(twips::rect(lefts[i], tops[i] + shift, 11280, 392));
+        auto* b = controls::add<AnswerButton>(this, QStringLiteral("OTVET(%1)").arg(i + 1),
+                                              QStringLiteral("Ответ %1").arg(i + 1),
+                                              {lefts[i], tops[i] + shift, 11280, 392});
         b->setFont(designFont("Arial", 9));
         b->raise();
         const int index = i + 1;
@@ -124,52 +111,35 @@ FullTST::FullTST() {
         OTVET[i] = b;
     }
 
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(twips::rect(0, 4320 + shift, 11535, 1022));
+    Frame1 = controls::frame(this, QStringLiteral("Frame1"),
+                             QStringLiteral("Bыбеpи вepный oтвeт и нажми  кнопку \"ОК\""),
+                             {0, 4320 + shift, 11535, 1022},
+                             QStringLiteral("Выбери верный ответ и нажми кнопку ОК"));
     Frame1->setFont(designFont("Arial", 9));
-    Frame1->setTitle(QStringLiteral("Bыбеpи вepный oтвeт и нажми  кнопку \"ОК\""));
-    Frame1->setAccessibleName(QStringLiteral("Выбери верный ответ и нажми кнопку ОК"));
     setTextColour(Frame1, QApplication::palette().color(QPalette::ButtonText));
-    Метка1 = new QLabel(Frame1);
-    Метка1->setObjectName(QStringLiteral("Метка1"));
-    Метка1->setGeometry(twips::rect(240, 410, 2775, 585));
+    Метка1 = controls::label(Frame1, QStringLiteral("Метка1"),
+                             QStringLiteral("или у Вас просто кончится время для ответа на вопрос"),
+                             {240, 410, 2775, 585});
     Метка1->setFont(designFont("MS Sans Serif", 8.25, true));
     Метка1->setWordWrap(true);
-    Метка1->setText(QStringLiteral("или у Вас просто кончится время для ответа на вопрос"));
-    Метка1->setAccessibleName(Метка1->text());
     setTextColour(Метка1, QColor(0, 0, 64));
-    lblTime = new QLabel(Frame1);
-    lblTime->setObjectName(QStringLiteral("lblTime"));
-    lblTime->setAccessibleName(QStringLiteral("Оставшееся время"));
-    lblTime->move(twips::point(3000, 360));
+    lblTime = controls::add<QLabel>(Frame1, QStringLiteral("lblTime"),
+                                    QStringLiteral("Оставшееся время"), {3000, 360, 0, 0});
     lblTime->setFont(designFont("Century Gothic", 20.25));
     setTextColour(lblTime, QColor(0, 0, 128));
-    btnPAUSE = new QPushButton(Frame1);
-    btnPAUSE->setObjectName(QStringLiteral("btnPAUSE"));
-    btnPAUSE->setAccessibleName(QStringLiteral("Пауза"));
+    btnPAUSE = controls::pictureButton(Frame1, QStringLiteral("btnPAUSE"), QStringLiteral("Пауза"),
+                                       {6075, 270, 1455, 615}, designpictures::pauseKey);
     btnPAUSE->setToolTip(QStringLiteral("Пауза"));
-    btnPAUSE->setGeometry(twips::rect(6075, 270, 1455, 615));
-    btnPAUSE->setIcon(designpictures::pauseKey(btnPAUSE->size()));
-    btnPAUSE->setIconSize(btnPAUSE->size() - QSize(4, 4));
-    btnPAUSE->setCursor(skinPointer());
     connect(btnPAUSE, &QPushButton::clicked, this, &FullTST::RequestPause);
     Timer2 = new QTimer(Frame1);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     connect(Timer2, &QTimer::timeout, this, &FullTST::Timer2_Timer);
 
-    OKKEY = new QPushButton(this);
-    OKKEY->setObjectName(QStringLiteral("OKKEY"));
-    OKKEY->setAccessibleName(QStringLiteral("Ответить"));
-    OKKEY->setGeometry(twips::rect(4440, 4560 + shift, 1455, 615));
-    OKKEY->setIcon(designpictures::okKey(OKKEY->size()));
-    OKKEY->setIconSize(OKKEY->size() - QSize(4, 4));
-    OKKEY->setCursor(skinPointer());
+    OKKEY = controls::pictureButton(this, QStringLiteral("OKKEY"), QStringLiteral("Ответить"),
+                                    {4440, 4560 + shift, 1455, 615}, designpictures::okKey);
     connect(OKKEY, &QPushButton::clicked, this, &FullTST::SubmitAnswer);
-    Picture1 = new PictureBox(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setAccessibleName(QStringLiteral("Вопрос"));
-    Picture1->move(twips::point(3840, 4680 + shift));
+    Picture1 = controls::add<PictureBox>(this, QStringLiteral("Picture1"), QStringLiteral("Вопрос"),
+                                         {3840, 4680 + shift, 0, 0});
     Picture1->setDesignPicture(designpictures::questionMark(twips::size(602, 490)),
                                QStringLiteral("design"));
 }

@@ -1,5 +1,6 @@
 #include "shell/SkinnedWindow.h"
 
+#include "platform/Controls.h"
 #include "platform/DesignFont.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
@@ -25,8 +26,7 @@ PictureButton* SkinnedWindow::addSkinButton(const char* name, const QString& acc
                                             double leftTw, double topTw, const char* normal,
                                             const char* overFile) {
     auto* button = new PictureButton(this);
-    button->setObjectName(QString::fromUtf8(name));
-    button->setAccessibleName(accessible);
+    controls::name(button, QString::fromUtf8(name), accessible);
     button->setToolTip(QString());
     button->move(twips::point(leftTw, topTw));
     button->setSkin(shell::SkinPath + QString::fromLatin1(normal),

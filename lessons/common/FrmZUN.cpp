@@ -1,5 +1,6 @@
 #include "lessons/common/FrmZUN.h"
 
+#include "platform/Controls.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 
@@ -44,12 +45,9 @@ QPixmap switchPicture(QSize size) {
 
 QLabel* creditLabel(QWidget* parent, const char* name, const QString& text, double top,
                     double height, bool bold) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setAccessibleName(text);
+    QLabel* l = controls::label(parent, QString::fromLatin1(name), text, {2520, top, 2115, height});
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setGeometry(twips::rect(2520, top, 2115, height));
     if (bold) {
         QFont f = l->font();
         f.setBold(true);
@@ -69,10 +67,8 @@ FrmZUN::FrmZUN() {
                    Qt::WindowCloseButtonHint);
     setFixedSize(twips::size(4755, 2880));
 
-    Image1 = new PictureBox(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAccessibleName(QStringLiteral("Рисунок стрелочного перевода"));
-    Image1->move(0, 0);
+    Image1 = controls::add<PictureBox>(this, QStringLiteral("Image1"),
+                                       QStringLiteral("Рисунок стрелочного перевода"));
     Image1->setDesignPicture(switchPicture(twips::size(2415, 2895)), QStringLiteral("design"));
 
     Label1 = creditLabel(this, "Label1", QStringLiteral("Эту программу написали"), 480, 600, false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lessons/common/Word.h"
 #include "shell/LessonHost.h"
 
 class FormSlotBase;
@@ -11,18 +12,13 @@ class QWidget;
 // window supplies with its own tables and values.
 namespace lessons {
 
-// The switch-position word, the same in every lesson.
-inline constexpr int InPlus = 1;         // the switch lies in plus; the next throw goes to minus
-inline constexpr int InMinus = 2;        // the switch lies in minus
-inline constexpr int ThrowingToPlus = 3; // a throw to plus runs; the handle ignores clicks
-
 // The lesson window's own operations that the shared handlers call.
 class LessonOperations : public LessonWindow {
 public:
     // The window itself: the parent of the close confirmation, and the area
     // that the player may grow to.
     virtual QWidget* lessonWidget() = 0;
-    // The lesson's switch-position word.
+    // The lesson's switch-position word (InPlus, InMinus, ThrowingToPlus).
     virtual int switchState() const = 0;
     virtual void StartThrowToMinus() = 0;
     virtual void StartThrowToPlus() = 0;

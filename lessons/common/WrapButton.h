@@ -1,18 +1,10 @@
 #pragma once
 
-#include <QPushButton>
+// The wrapping command button now lives with the other control builders in
+// platform/ (the test screens use it too); this name keeps lesson code that
+// still says lessons::WrapButton building.
+#include "platform/WrapButton.h"
 
 namespace lessons {
-
-// A command button whose caption breaks into lines when it is wider than
-// the button, as the lesson windows' buttons were designed.
-class WrapButton : public QPushButton {
-    Q_OBJECT
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-};
-
+using WrapButton = ::WrapButton;
 } // namespace lessons

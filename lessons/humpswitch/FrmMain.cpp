@@ -2,10 +2,10 @@
 
 #include "lessons/common/ClickableLabel.h"
 #include "lessons/common/FrmZUN.h"
-#include "lessons/common/WrapButton.h"
 #include "lessons/humpswitch/FrmSGPic.h"
 #include "lessons/humpswitch/ThrowTables.h"
 #include "lessons/humpswitch/WindowFiles.h"
+#include "platform/Controls.h"
 #include "platform/DesignFont.h"
 #include "platform/PictureBox.h"
 #include "platform/QtPagePane.h"
@@ -24,9 +24,6 @@
 
 namespace humpswitch {
 
-static_assert(lessons::InPlus == InPlus && lessons::InMinus == InMinus &&
-              lessons::ThrowingToPlus == ThrowingToPlus);
-
 namespace {
 
 // The place of the panel that is shown; a hidden panel stands its own width
@@ -35,8 +32,6 @@ constexpr double PanelLeft = 10320;
 constexpr double PanelWidth = 4815;
 constexpr double PanelHeight = 4215;
 constexpr double ParkedLeft = -PanelWidth - 200;
-
-const QColor FrameCaptionColour(0, 0, 192); // &H00C00000&
 
 const QString TestDescription = QStringLiteral(
     "Предлагаем вам проверить свои знания по схеме управления стрелкой при помощи тестовой "
@@ -49,50 +44,11 @@ QFont windowFont() {
     return designFont("MS Sans Serif", 8.25);
 }
 
-void setColours(QWidget* w, const QColor& text, const QColor& background) {
-    QPalette pal = w->palette();
-    // A disabled control keeps the toolkit's grey text.
-    pal.setColor(QPalette::Active, QPalette::WindowText, text);
-    pal.setColor(QPalette::Inactive, QPalette::WindowText, text);
-    if (background.isValid()) {
-        pal.setColor(QPalette::Window, background);
-        w->setAutoFillBackground(true);
-    }
-    w->setPalette(pal);
-}
-
-void name(QWidget* w, const QString& objectName, const QString& accessibleName) {
-    w->setObjectName(objectName);
-    w->setAccessibleName(accessibleName);
-}
-
-QPushButton* button(QWidget* parent, const char* objectName, const QString& caption,
-                    const QString& toolTip, QRectF place) {
-    auto* b = new lessons::WrapButton(caption, parent);
-    name(b, QString::fromLatin1(objectName), caption);
-    b->setToolTip(toolTip);
-    b->setGeometry(twips::rect(place.x(), place.y(), place.width(), place.height()));
-    b->setCursor(skinPointer());
-    return b;
-}
-
-QLabel* label(QWidget* parent, const QString& objectName, const QString& caption, QRectF place) {
-    auto* l = new QLabel(caption, parent);
-    name(l, objectName, caption);
-    l->setGeometry(twips::rect(place.x(), place.y(), place.width(), place.height()));
-    return l;
-}
-
-// A frame of the right-hand side: bold dark-blue caption; its controls keep
-// the window's font.
-QGroupBox* panel(QWidget* parent, const char* objectName, const QString& caption) {
-    auto* g = new QGroupBox(caption, parent);
-    name(g, QString::fromLatin1(objectName), caption);
-    g->setFont(designFont("MS Sans Serif", 9.75, true));
-    g->setStyleSheet(
-        QStringLiteral("QGroupBox::title { color: %1; }").arg(FrameCaptionColour.name()));
-    return g;
-}
+using controls::button;
+using controls::label;
+using controls::name;
+using controls::panel;
+using controls::setColours;
 
 // The labels that name the elements on the schematic, in Times New Roman
 // 8.25, black on white and sized to their text unless a row says otherwise.
@@ -168,9 +124,8 @@ FrmMain::FrmMain() {
 
     buildSchematic();
 
-    WB1 = new QtPagePane(this);
-    name(WB1, QStringLiteral("WB1"), QStringLiteral("Пояснение к шагу"));
-    WB1->setGeometry(twips::rect(8280, 7440, 6855, 3015));
+    WB1 = controls::add<QtPagePane>(this, QStringLiteral("WB1"), QStringLiteral("Пояснение к шагу"),
+                                    {8280, 7440, 6855, 3015});
 
     // The player lies over the schematic and the page pane, under the
     // panels and the buttons, so that "-" stays in reach of an enlarged
@@ -242,9 +197,8 @@ void FrmMain::buildSchematic() {
 
     int n = 1;
     for (const QRect& m : SchemeMasks) {
-        auto* mask = new QLabel(All_pic);
-        name(mask, QStringLiteral("Маска%1").arg(n++), QStringLiteral("Белое поле схемы"));
-        mask->setGeometry(twips::rect(m.x(), m.y(), m.width(), m.height()));
+        auto* mask = controls::add<QLabel>(All_pic, QStringLiteral("Маска%1").arg(n++),
+                                           QStringLiteral("Белое поле схемы"), m);
         setColours(mask, Qt::black, Qt::white);
     }
 
@@ -302,24 +256,23 @@ void FrmMain::buildAnalysisPanel() {
     Frame1 = panel(this, "Frame1", QStringLiteral("Анализ работы схемы"));
     Frame1->setGeometry(twips::rect(PanelLeft, 0, PanelWidth, PanelHeight));
 
-    WB_analiz = new QtPagePane(Frame1);
-    name(WB_analiz, QStringLiteral("WB_analiz"), QStringLiteral("Анализ работы схемы"));
-    WB_analiz->setGeometry(twips::rect(120, 240, 4575, 1575));
+    WB_analiz =
+        controls::add<QtPagePane>(Frame1, QStringLiteral("WB_analiz"),
+                                  QStringLiteral("Анализ работы схемы"), {120, 240, 4575, 1575});
 
     label(Frame1, QStringLiteral("Метка1"),
           QStringLiteral("Режим работы стрелки (сделай щелчок на поле снизу)"),
           {120, 1800, 4575, 255});
-    CB1 = new QComboBox(Frame1);
-    name(CB1, QStringLiteral("CB1"), QStringLiteral("Режим работы стрелки"));
+    CB1 = controls::add<QComboBox>(Frame1, QStringLiteral("CB1"),
+                                   QStringLiteral("Режим работы стрелки"), {720, 2040, 3975, 315});
     CB1->setToolTip(QStringLiteral("Нажми и выбери режим работы"));
-    CB1->setGeometry(twips::rect(720, 2040, 3975, 315));
 
     label(Frame1, QStringLiteral("Метка2"),
           QStringLiteral("Цепь поясняющая работу в выбранном режиме"), {120, 2400, 4575, 255});
-    CB2 = new QComboBox(Frame1);
-    name(CB2, QStringLiteral("CB2"), QStringLiteral("Цепь поясняющая работу в выбранном режиме"));
+    CB2 = controls::add<QComboBox>(Frame1, QStringLiteral("CB2"),
+                                   QStringLiteral("Цепь поясняющая работу в выбранном режиме"),
+                                   {720, 2640, 3975, 315});
     CB2->setToolTip(QStringLiteral("Нажми и выбери цепь"));
-    CB2->setGeometry(twips::rect(720, 2640, 3975, 315));
     CB1->setCursor(skinPointer());
     CB2->setCursor(skinPointer());
 
@@ -377,9 +330,8 @@ void FrmMain::buildCommands() {
     for (QPushButton* b : {btnPLAN, btnOBUCHEN, btnTEST, btnHELP})
         b->setFont(bold);
 
-    about = new lessons::ClickableLabel(this);
-    name(about, QStringLiteral("about"), QStringLiteral("О программе"));
-    about->setGeometry(twips::rect(12720, 5760, 135, 135));
+    about = controls::add<lessons::ClickableLabel>(
+        this, QStringLiteral("about"), QStringLiteral("О программе"), {12720, 5760, 135, 135});
 
     btnExit = button(this, "btnExit", QStringLiteral("Выход"), QStringLiteral("Выход из программы"),
                      {13680, 6840, 1455, 495});

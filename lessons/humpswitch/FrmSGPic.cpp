@@ -1,6 +1,7 @@
 #include "lessons/humpswitch/FrmSGPic.h"
 
 #include "lessons/humpswitch/WindowFiles.h"
+#include "platform/Controls.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "shell/DesignPictures.h"
@@ -15,11 +16,9 @@ FrmSG_pic::FrmSG_pic() {
     setWindowIcon(designpictures::windowIcon());
     resize(twips::size(9705, 10515));
 
-    pic_sg = new PictureBox(this);
-    pic_sg->setObjectName(QStringLiteral("pic_sg"));
-    pic_sg->setAccessibleName(QStringLiteral("Фото блока СГ-76М"));
+    pic_sg = controls::add<PictureBox>(this, QStringLiteral("pic_sg"),
+                                       QStringLiteral("Фото блока СГ-76М"));
     pic_sg->setToolTip(QStringLiteral("Нажми, покажу другую картинку "));
-    pic_sg->move(0, 0);
     connect(pic_sg, &PictureBox::clicked, this, &FrmSG_pic::pic_sg_Click);
 }
 

@@ -1,7 +1,6 @@
 #include "lessons/humpswitch/Lesson.h"
 
-#include "platform/core/PagePane.h"
-#include "platform/core/PictureTarget.h"
+#include "lessons/common/ClipCheck.h"
 #include "platform/core/VideoPlayer.h"
 #include "shell/core/Startup.h"
 
@@ -13,10 +12,6 @@ Word SwitchState = InPlus;
 LessonState CircuitState = StartState;
 
 namespace {
-
-QString dataFile(const char* literal) {
-    return shell::AppPath + QLatin1String(literal);
-}
 
 QString dataFile(const QString& literal) {
     return shell::AppPath + literal;
@@ -32,12 +27,13 @@ QList<PictureLoad> SchemePictures(const LessonState& state) {
         const bool state1 = state.state(element.element) == 1;
         const int end = first + element.boxes;
         for (int b = first; b < end; ++b)
-            loads.append(
-                {b, dataFile(ContactLiteral(state1 ? Boxes[b].state1 : Boxes[b].stateNot1))});
+            loads.append({b,
+                          dataFile(ContactLiteral(state1 ? Boxes[b].state1 : Boxes[b].stateNot1)),
+                          Boxes[b].box});
         for (int b = first; b < end; ++b) {
             const char* lit = state1 ? Boxes[b].highlighted1 : Boxes[b].highlightedNot1;
             if (state.boxHighlight(b) == 1 && lit != nullptr)
-                loads.append({b, dataFile(ContactLiteral(lit))});
+                loads.append({b, dataFile(ContactLiteral(lit)), Boxes[b].box});
         }
         first = end;
     }
@@ -45,23 +41,16 @@ QList<PictureLoad> SchemePictures(const LessonState& state) {
 }
 
 QString ClipFor(Word switchState) {
-    return dataFile(switchState == InPlus ? PlusToMinusClip : MinusToPlusClip);
+    return lessons::clipFor(Clips, switchState);
 }
 
 void CheckClip(VideoPlayer& MP1, Word switchState, bool videoBig) {
-    const QString wanted = ClipFor(switchState);
-    if (MP1.ClipFile() == wanted)
-        return;
-    MP1.setClipFile(wanted);
-    MP1.StopClip();
-    const PlayerPlace& place = videoBig ? EnlargedPlayerPlace : NormalPlayerPlace;
-    MP1.setLeft(place.left);
-    MP1.setTop(place.top);
-    MP1.setHeight(place.height);
-    MP1.setWidth(place.width);
+    lessons::checkClip(MP1, Clips, switchState,
+                       videoBig ? &EnlargedPlayerPlace : &NormalPlayerPlace);
 }
 
-Lesson::Lesson(const LessonControls& controls) : c_(controls) {
+Lesson::Lesson(const LessonControls& controls)
+    : c_(controls), step_{c_.All_pic, c_.WB1, c_.MP1, SwitchState, [this] { RedrawScheme(); }} {
     Q_ASSERT(std::find(c_.boxes.begin(), c_.boxes.end(), nullptr) == c_.boxes.end());
     c_.CB1.Click = [this] { SelectMode(); };
     c_.CB2.Click = [this] { RunSelectedStep(); };
@@ -78,8 +67,7 @@ void Lesson::InitLessonState() {
 
 void Lesson::RedrawScheme() {
     CheckClip(c_.MP1, SwitchState, VideoBig);
-    for (const PictureLoad& load : SchemePictures(CircuitState))
-        c_.boxes[load.box]->loadPicture(load.file);
+    lessons::drawPictures(SchemePictures(CircuitState), c_.boxes);
 }
 
 void Lesson::ModeStep(int mode, int step) {
@@ -88,13 +76,7 @@ void Lesson::ModeStep(int mode, int step) {
         return;
     const SnapshotRow& row = StepSnapshots[i];
     CircuitState = row.snapshot;
-    c_.All_pic.loadPicture(dataFile(BackgroundLiteral(mode, step)));
-    c_.WB1.ShowPage(dataFile(PageLiteral(mode, step)));
-    RedrawScheme();
-    if (row.clip.load != nullptr)
-        c_.MP1.setClipFile(dataFile(row.clip.load));
-    if (row.clip.play)
-        c_.MP1.PlayClip();
+    lessons::showStep(step_, BackgroundLiteral(mode, step), PageLiteral(mode, step), {row.clip});
 }
 
 void Lesson::SelectMode() {

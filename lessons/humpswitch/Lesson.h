@@ -6,6 +6,8 @@
 // pictures and the two lists through the platform interfaces, and binds its
 // zoom buttons to VideoBig.
 
+#include "lessons/common/PictureLoad.h"
+#include "lessons/common/StageEngine.h"
 #include "lessons/humpswitch/ChoiceList.h"
 #include "lessons/humpswitch/Tables.h"
 
@@ -28,23 +30,14 @@ extern Word SwitchState;
 // steps, read only by the renderer; it lives as long as the program.
 extern LessonState CircuitState;
 
-// The two places of the player (twips), set in this order when a redraw
-// loads another clip.
-struct PlayerPlace {
-    double left, top, height, width;
-};
+// The two places of the player (twips), set when a redraw loads another clip.
+using lessons::PlayerPlace;
 inline constexpr PlayerPlace NormalPlayerPlace{10440, 5040, 3000, 2000};
 inline constexpr PlayerPlace EnlargedPlayerPlace{1, 1, 9000, 6000};
 
 // One picture load of a redraw: the box (index into Boxes) and the file
 // (the program folder followed by the contact picture's literal).
-struct PictureLoad {
-    int box;
-    QString file;
-
-    QString boxName() const { return QString::fromUtf8(Boxes[box].box); }
-    friend bool operator==(const PictureLoad&, const PictureLoad&) = default;
-};
+using lessons::PictureLoad;
 
 // The picture loads of one redraw, in order: element by element, first the
 // base picture of each of its boxes, then the highlighted picture of each of
@@ -105,6 +98,7 @@ public:
 
 private:
     LessonControls c_;
+    lessons::StepTargets step_;
 };
 
 } // namespace humpswitch

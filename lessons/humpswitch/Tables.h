@@ -9,32 +9,35 @@
 // and the sample-data generator read the same rows.  The header needs only
 // Qt Core (for the QString accessors at the end).
 
+#include "lessons/common/ClipAction.h"
+#include "lessons/common/SnapshotCell.h"
+#include "lessons/common/TableChecks.h"
+#include "lessons/common/Word.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <array>
-#include <cstdint>
 
 namespace humpswitch {
 
-// Circuit state words are 16-bit integers: a state word selects the first
-// drawing of its element's boxes when it is 1 and the second otherwise; a
-// highlight word is 1 when its box lies on the current path, 2 when plain.
-using Word = std::int16_t;
-
-// The switch-position word.
-enum : Word {
-    InPlus = 1,         // the switch lies in plus; the next throw goes to minus
-    InMinus = 2,        // the switch lies in minus
-    ThrowingToPlus = 3, // a throw to plus runs; the handle ignores clicks
-};
+// A state word selects the first drawing of its element's boxes when it is 1
+// and the second otherwise; a highlight word is 1 when its box lies on the
+// current path, 2 when plain.
+using lessons::InMinus;
+using lessons::InPlus;
+using lessons::ThrowingToPlus;
+using lessons::Word;
 
 // ---------------------------------------------------------------------------
 // Files, as literals that follow the program folder.
 
-inline constexpr const char* PlusToMinusClip = "\\data\\avi\\plus to minus.avi";
-inline constexpr const char* MinusToPlusClip = "\\data\\avi\\minus to plus.avi";
+using lessons::MinusToPlusClip;
+using lessons::PlusToMinusClip;
+// The redraw loads the clip of the switch position and leaves a loaded
+// clip's position alone.
+inline constexpr lessons::ClipRule Clips{PlusToMinusClip, MinusToPlusClip, false};
 // Step s of mode m: SchematicFolder m "\" s ".bmp" and PageFolder m "\" s ".htm".
 inline constexpr const char* SchematicFolder = "\\data\\jpg\\shem\\";
 inline constexpr const char* PageFolder = "\\data\\htm\\";
@@ -192,77 +195,18 @@ struct LessonState {
 // Snapshot cells.  A cell holds an element's state word, a slash and its
 // highlight words box by box: "1/1221" is state 1 with highlights 1, 2, 2, 1.
 // The lesson writes only 1 and 2, and a cell has exactly one highlight digit
-// per box of its element.
+// per box of its element; a cell that breaks this stops the build.
 
 using SnapshotCells = std::array<const char*, ElementCount>;
-
-enum class CellFault { None, Missing, StateNot1Or2, NoSlash, HighlightNot1Or2, NotOnePerBox };
-
-// Why a cell does not fit an element with `boxes` boxes.
-constexpr CellFault cellFault(const char* cell, int boxes) {
-    if (cell == nullptr)
-        return CellFault::Missing;
-    if (cell[0] != '1' && cell[0] != '2')
-        return CellFault::StateNot1Or2;
-    if (cell[1] != '/')
-        return CellFault::NoSlash;
-    int n = 0;
-    for (const char* p = cell + 2; *p != '\0'; ++p, ++n)
-        if (*p != '1' && *p != '2')
-            return CellFault::HighlightNot1Or2;
-    return n == boxes ? CellFault::None : CellFault::NotOnePerBox;
-}
-
-static_assert(cellFault("1/1221", 4) == CellFault::None);
-static_assert(cellFault("2/2", 1) == CellFault::None);
-static_assert(cellFault("1/122", 4) == CellFault::NotOnePerBox);
-static_assert(cellFault("1/12221", 4) == CellFault::NotOnePerBox);
-static_assert(cellFault("3/1221", 4) == CellFault::StateNot1Or2);
-static_assert(cellFault("1-1221", 4) == CellFault::NoSlash);
-static_assert(cellFault("1/1201", 4) == CellFault::HighlightNot1Or2);
-static_assert(cellFault("", 1) == CellFault::StateNot1Or2);
-
-namespace detail {
-// Not constexpr: reaching one while a table is parsed stops the build, and
-// the compiler names the function and the row being parsed.
-void snapshot_cell_missing();
-void snapshot_state_word_is_not_1_or_2();
-void snapshot_cell_has_no_slash_after_the_state_word();
-void snapshot_highlight_word_is_not_1_or_2();
-void snapshot_cell_has_not_one_highlight_word_per_box();
-
-consteval void reject(CellFault fault) {
-    switch (fault) {
-    case CellFault::None:
-        return;
-    case CellFault::Missing:
-        snapshot_cell_missing();
-        return;
-    case CellFault::StateNot1Or2:
-        snapshot_state_word_is_not_1_or_2();
-        return;
-    case CellFault::NoSlash:
-        snapshot_cell_has_no_slash_after_the_state_word();
-        return;
-    case CellFault::HighlightNot1Or2:
-        snapshot_highlight_word_is_not_1_or_2();
-        return;
-    case CellFault::NotOnePerBox:
-        snapshot_cell_has_not_one_highlight_word_per_box();
-        return;
-    }
-}
-} // namespace detail
 
 consteval LessonState parseSnapshot(const SnapshotCells& cells) {
     LessonState s;
     for (int e = 0; e < ElementCount; ++e) {
-        const char* cell = cells[e];
-        detail::reject(cellFault(cell, Elements[e].boxes));
+        const lessons::CellWords cell = lessons::parseCell(cells[e], {1, Elements[e].boxes});
         const int slot = stateSlot(Element(e));
-        s.words[slot] = Word(cell[0] - '0');
+        s.words[slot] = cell.positions[0];
         for (int b = 0; b < Elements[e].boxes; ++b)
-            s.words[slot + 1 + b] = Word(cell[2 + b] - '0');
+            s.words[slot + 1 + b] = cell.highlights[b];
     }
     return s;
 }
@@ -277,17 +221,12 @@ inline constexpr LessonState StartState = parseSnapshot({"1/2222", "2/2222", "2/
 // The 41 steps.  Each step writes its whole snapshot, loads its background
 // and its page, redraws, and then takes its clip action.
 
-struct ClipAction {
-    const char* load; // clip to load first, or nullptr
-    bool play;
-    friend constexpr bool operator==(const ClipAction&, const ClipAction&) = default;
-};
-
-inline constexpr ClipAction NoClip{nullptr, false};
+using lessons::ClipAction;
+using lessons::LoadMinusToPlusAndPlay;
+using lessons::LoadPlusToMinusAndPlay;
+using lessons::NoClip;
 // Plays whatever clip the redraw left loaded (it follows SwitchState).
-inline constexpr ClipAction PlayOnly{nullptr, true};
-inline constexpr ClipAction LoadPlusToMinusAndPlay{PlusToMinusClip, true};
-inline constexpr ClipAction LoadMinusToPlusAndPlay{MinusToPlusClip, true};
+using lessons::PlayOnly;
 
 // A row is parsed where it is written: a malformed cell stops the build at
 // its row.
@@ -440,22 +379,11 @@ constexpr int stepIndex(int mode, int step) {
 
 namespace detail {
 
-constexpr bool sameText(const char* a, const char* b) {
-    if (a == nullptr || b == nullptr)
-        return a == b;
-    while (*a != '\0' && *a == *b)
-        ++a, ++b;
-    return *a == *b;
-}
-
 // Box names are the element's label followed by the box number.
 constexpr bool boxNamesFollowElements() {
     for (int b = 0; b < BoxCount; ++b) {
-        const char* label = Elements[Boxes[b].element].label;
-        const char* name = Boxes[b].box;
-        while (*label != '\0' && *label == *name)
-            ++label, ++name;
-        if (*label != '\0' || name[0] != char('0' + boxNumber(b)) || name[1] != '\0')
+        const char* number = lessons::afterPrefix(Boxes[b].box, Elements[Boxes[b].element].label);
+        if (number == nullptr || number[0] != char('0' + boxNumber(b)) || number[1] != '\0')
             return false;
         if (b > 0 && Boxes[b].element < Boxes[b - 1].element)
             return false;
@@ -472,32 +400,16 @@ constexpr bool boxNamesFollowElements() {
     return true;
 }
 
-constexpr bool isContactPicture(const char* name) {
-    for (const char* p : ContactPictures)
-        if (sameText(p, name))
-            return true;
-    return false;
-}
-
 // The list of contact pictures is exactly the set the render table names.
 constexpr bool contactPicturesMatchRenderTable() {
-    for (int i = 0; i < ContactPictureCount; ++i)
-        for (int j = 0; j < i; ++j)
-            if (sameText(ContactPictures[i], ContactPictures[j]))
-                return false;
-    for (const BoxRow& row : Boxes)
-        for (const char* p : {row.state1, row.stateNot1, row.highlighted1, row.highlightedNot1})
-            if (p != nullptr && !isContactPicture(p))
-                return false;
-    for (const char* p : ContactPictures) {
-        bool used = false;
-        for (const BoxRow& row : Boxes)
-            for (const char* q : {row.state1, row.stateNot1, row.highlighted1, row.highlightedNot1})
-                used = used || sameText(p, q);
-        if (!used)
-            return false;
+    std::array<const char*, 4 * BoxCount> named{};
+    for (int b = 0; b < BoxCount; ++b) {
+        named[4 * b] = Boxes[b].state1;
+        named[4 * b + 1] = Boxes[b].stateNot1;
+        named[4 * b + 2] = Boxes[b].highlighted1;
+        named[4 * b + 3] = Boxes[b].highlightedNot1;
     }
-    return true;
+    return lessons::distinctTexts(ContactPictures) && lessons::sameTexts(ContactPictures, named);
 }
 
 // Both step tables list the same steps in the same order, numbered from 1

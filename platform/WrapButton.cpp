@@ -1,9 +1,7 @@
-#include "lessons/common/WrapButton.h"
+#include "platform/WrapButton.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
-
-namespace lessons {
 
 void WrapButton::paintEvent(QPaintEvent*) {
     QStylePainter p(this);
@@ -16,5 +14,3 @@ void WrapButton::paintEvent(QPaintEvent*) {
     p.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap, opt.palette, isEnabled(), caption,
                    QPalette::ButtonText);
 }
-
-} // namespace lessons
