@@ -2,9 +2,9 @@
 
 #include "lessons/common/ClickableLabel.h"
 #include "lessons/common/FrmZUN.h"
-#include "lessons/common/WrapButton.h"
 #include "lessons/twowire/SequenceTables.h"
 #include "lessons/twowire/WindowDesign.h"
+#include "platform/Controls.h"
 #include "platform/DesignFont.h"
 #include "platform/PictureBox.h"
 #include "platform/QtPagePane.h"
@@ -30,12 +30,8 @@ using design::Font;
 using design::Parent;
 using design::Place;
 
-QRect rectOf(const Place& p) {
-    return twips::rect(p.left, p.top, p.width, p.height);
-}
-
-QColor designColour(unsigned bgr) {
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+QRectF rectOf(const Place& p) {
+    return QRectF(p.left, p.top, p.width, p.height);
 }
 
 QFont fontOf(Font f) {
@@ -52,38 +48,12 @@ QFont fontOf(Font f) {
     return designFont("MS Sans Serif", 8.25);
 }
 
-void name(QWidget* w, const QString& objectName, const QString& accessibleName) {
-    w->setObjectName(objectName);
-    w->setAccessibleName(accessibleName);
-}
-
-void setTextColour(QWidget* w, const QColor& text) {
-    QPalette pal = w->palette();
-    // A disabled control keeps the toolkit's grey text.
-    pal.setColor(QPalette::Active, QPalette::WindowText, text);
-    pal.setColor(QPalette::Inactive, QPalette::WindowText, text);
-    w->setPalette(pal);
-}
-
-QPushButton* button(QWidget* parent, const char* objectName, const QString& caption,
-                    const QRect& place, const QFont& font) {
-    auto* b = new lessons::WrapButton(caption, parent);
-    name(b, QString::fromUtf8(objectName), caption);
-    b->setGeometry(place);
-    b->setFont(font);
-    b->setCursor(skinPointer());
+QPushButton* button(QWidget* parent, const char* objectName, const char* caption,
+                    const QRectF& where, Font font) {
+    QPushButton* b = controls::button(parent, QString::fromUtf8(objectName),
+                                      QString::fromUtf8(caption), QString(), where);
+    b->setFont(fontOf(font));
     return b;
-}
-
-QGroupBox* panel(QWidget* parent, const char* objectName, const QString& caption,
-                 const Place& place) {
-    auto* g = new QGroupBox(caption, parent);
-    name(g, QString::fromUtf8(objectName), caption);
-    g->setGeometry(rectOf(place));
-    g->setFont(fontOf(Font::LargeBold));
-    g->setStyleSheet(QStringLiteral("QGroupBox::title { color: %1; }")
-                         .arg(designColour(design::FrameCaptionColour).name()));
-    return g;
 }
 
 } // namespace
@@ -124,8 +94,9 @@ void FrmMain::buildSchematic() {
     // folder, and the element boxes, at their design sizes and still empty,
     // let it show through.
     All_pic = new PictureBox(this);
-    name(All_pic, QStringLiteral("All_pic"), QStringLiteral("Двухпроводная схема управления"));
-    All_pic->setGeometry(rectOf(design::SchematicPlace));
+    controls::name(All_pic, QStringLiteral("All_pic"),
+                   QStringLiteral("Двухпроводная схема управления"));
+    controls::place(All_pic, rectOf(design::SchematicPlace));
     All_pic->loadPicture(shell::AppPath + QLatin1String(files::BaseSchematic));
 
     for (std::size_t b = 0; b < std::size(Boxes); ++b) {
@@ -135,22 +106,24 @@ void FrmMain::buildSchematic() {
         boxes[b] = box;
         if (boxName == QLatin1String(design::HandleName)) {
             Handl1 = box;
-            name(box, boxName, QStringLiteral("Рукоятка стрелки"));
+            controls::name(box, boxName, QStringLiteral("Рукоятка стрелки"));
             box->setToolTip(QString::fromUtf8(design::HandleToolTip));
             box->setCursor(skinPointer());
             connect(box, &PictureBox::clicked, this, [this] { lessons::ThrowByHandle(*this); });
         } else if (boxName.startsWith(QLatin1String("L_"))) {
-            name(box, boxName, QStringLiteral("Лампа ") + boxName);
+            controls::name(box, boxName, QStringLiteral("Лампа ") + boxName);
         } else {
-            name(box, boxName, QStringLiteral("Контакт ") + boxName);
+            controls::name(box, boxName, QStringLiteral("Контакт ") + boxName);
         }
     }
 }
 
 void FrmMain::buildControls() {
     // The buttons and labels of the window and its two panels.
-    Frame1 = panel(this, "Frame1", QStringLiteral("Анализ работы схемы"), design::Frame1Place);
-    Frame2 = panel(this, "Frame2", QStringLiteral("Тест"), design::Frame2Place);
+    Frame1 = controls::panel(this, QStringLiteral("Frame1"), QStringLiteral("Анализ работы схемы"),
+                             rectOf(design::Frame1Place));
+    Frame2 = controls::panel(this, QStringLiteral("Frame2"), QStringLiteral("Тест"),
+                             rectOf(design::Frame2Place));
     const auto parentOf = [this](Parent p) -> QWidget* {
         return p == Parent::Frame1   ? static_cast<QWidget*>(Frame1)
                : p == Parent::Frame2 ? static_cast<QWidget*>(Frame2)
@@ -158,8 +131,8 @@ void FrmMain::buildControls() {
     };
 
     for (const design::ButtonRow& row : design::Buttons) {
-        QPushButton* b = button(parentOf(row.parent), row.name, QString::fromUtf8(row.caption),
-                                rectOf(row.place), fontOf(row.font));
+        QPushButton* b =
+            button(parentOf(row.parent), row.name, row.caption, rectOf(row.place), row.font);
         if (row.accessibleName)
             b->setAccessibleName(QString::fromUtf8(row.accessibleName));
     }
@@ -182,10 +155,9 @@ void FrmMain::buildControls() {
     btnWARK_to_plus->setAccessibleDescription(QString::fromUtf8(design::MinusToPlusHeading));
 
     for (const design::LabelRow& row : design::Labels) {
-        auto* l = new QLabel(QString::fromUtf8(row.text), parentOf(row.parent));
-        name(l, QString::fromUtf8(row.name), l->text());
+        QLabel* l = controls::label(parentOf(row.parent), QString::fromUtf8(row.name),
+                                    QString::fromUtf8(row.text), rectOf(row.place));
         l->setFont(fontOf(row.font));
-        l->setGeometry(rectOf(row.place));
         switch (row.look) {
         case design::LabelLook::Plain:
             break;
@@ -198,7 +170,7 @@ void FrmMain::buildControls() {
             break;
         case design::LabelLook::DriveTitle:
             l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            setTextColour(l, designColour(design::DriveTitleColour));
+            controls::setColours(l, controls::designColour(design::DriveTitleColour));
             break;
         }
     }
@@ -210,7 +182,7 @@ void FrmMain::buildControls() {
     Метка7 = findChild<QLabel*>(QStringLiteral("Метка7"));
 
     player = new QtVideoPlayer(this);
-    name(player, QStringLiteral("MP1"), QStringLiteral("Видеоролик перевода стрелки"));
+    controls::name(player, QStringLiteral("MP1"), QStringLiteral("Видеоролик перевода стрелки"));
     player->setLeft(design::PlayerPlace.left);
     player->setTop(design::PlayerPlace.top);
     player->setWidth(design::PlayerPlace.width);
@@ -220,8 +192,8 @@ void FrmMain::buildControls() {
     };
 
     about = new lessons::ClickableLabel(this);
-    name(about, QStringLiteral("about"), QStringLiteral("О программе"));
-    about->setGeometry(rectOf(design::AboutPlace));
+    controls::name(about, QStringLiteral("about"), QStringLiteral("О программе"));
+    controls::place(about, rectOf(design::AboutPlace));
     about->setCursor(skinPointer());
 
     timer_START = new QTimer(this);
@@ -251,9 +223,9 @@ void FrmMain::buildControls() {
 void FrmMain::buildAnalysisPanel() {
     for (std::size_t i = 0; i < std::size(StepButtons); ++i) {
         const StepButtonRow& row = StepButtons[i];
-        QPushButton* b = button(Frame1, row.name, QString::fromUtf8(row.caption),
-                                twips::rect(row.left, row.top, row.width, StepButtonHeight),
-                                fontOf(Font::Window));
+        QPushButton* b =
+            button(Frame1, row.name, row.caption,
+                   QRectF(row.left, row.top, row.width, StepButtonHeight), Font::Window);
         b->setAccessibleDescription(QString::fromUtf8(row.chain == 1 ? design::PlusToMinusHeading
                                                                      : design::MinusToPlusHeading));
         stepButtons[i] = b;
@@ -261,18 +233,19 @@ void FrmMain::buildAnalysisPanel() {
     }
 
     Строка1 = new QFrame(Frame1);
-    name(Строка1, QStringLiteral("Строка1"), QStringLiteral("Разделительная линия"));
+    controls::name(Строка1, QStringLiteral("Строка1"), QStringLiteral("Разделительная линия"));
     Строка1->setFrameShape(QFrame::HLine);
     Строка1->setFrameShadow(QFrame::Plain);
     Строка1->setGeometry(twips::rect(design::LineLeft, design::LineTop,
                                      design::LineRight - design::LineLeft, twips::PerPixel));
     QPalette pal = Строка1->palette();
-    pal.setColor(QPalette::WindowText, designColour(design::LineColour));
+    pal.setColor(QPalette::WindowText, controls::designColour(design::LineColour));
     Строка1->setPalette(pal);
 
     WB1 = new QtPagePane(Frame1);
-    name(WB1, QStringLiteral("WB1"), QStringLiteral("Пояснение к шагу"));
-    WB1->setGeometry(rectOf(design::PagePlace));
+    controls::name(WB1, QStringLiteral("WB1"), QStringLiteral("Пояснение к шагу"));
+    controls::place(WB1, rectOf(design::PagePlace));
+    WB1->setFont(fontOf(Font::Window)); // the panel's bold is for its caption only
 
     const auto timer = [this](const char* objectName) {
         auto* t = new QTimer(Frame1);
