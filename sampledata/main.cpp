@@ -5,7 +5,9 @@
 // longer opens does not linger; the stamp file is written last, once the
 // folder is complete.
 #include "sampledata/common/DataFolder.h"
+#include "sampledata/fivewire/Fivewire.h"
 #include "sampledata/humpswitch/Humpswitch.h"
+#include "sampledata/twowire/Twowire.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -21,6 +23,8 @@ struct Program {
 
 constexpr Program Programs[] = {
     {"humpswitch", sampledata::humpswitch::writeHumpswitch},
+    {"fivewire", sampledata::fivewire::writeFivewire},
+    {"twowire", sampledata::twowire::writeTwowire},
 };
 
 } // namespace

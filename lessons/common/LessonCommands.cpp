@@ -33,16 +33,30 @@ void StartFinalTest(LessonWindow& window) {
     window.Hide();
 }
 
-void ConfirmClose(LessonOperations& window, bool& cancel) {
+namespace {
+
+// The question of both exits; Yes halts and unloads the clip and ends the
+// program.  Returns only on No (or when a test stands in for the end).
+bool askAndEnd(LessonOperations& window) {
     if (!yesnobox::ask(window.lessonWidget(),
                        QStringLiteral("Вы уверены что хотите выйти из программы?"),
-                       QStringLiteral("Подтвердите"))) {
-        cancel = true;
-        return;
-    }
+                       QStringLiteral("Подтвердите")))
+        return false;
     window.MP1().HaltClip();
     window.MP1().setClipFile(QString());
     programend::EndProgram();
+    return true;
+}
+
+} // namespace
+
+void ConfirmClose(LessonOperations& window, bool& cancel) {
+    if (!askAndEnd(window))
+        cancel = true;
+}
+
+void ConfirmExit(LessonOperations& window) {
+    askAndEnd(window);
 }
 
 void ClearClipOnResize(LessonWindow& window) {
@@ -61,10 +75,13 @@ void EnlargeVideoOnPlayerEvent(LessonOperations& window) {
     VideoPlayer& mp = window.MP1();
     mp.setLeft(mp.Left() - 10000);
     mp.setTop(5000);
-    // Each event used to triple the player without end, until its size no
-    // longer fitted the toolkit's numbers.  It now grows three times, or as
-    // far as the window's client area allows, and never shrinks.
-    const QSize client = window.lessonWidget()->size();
+    GrowVideoWithin(mp, *window.lessonWidget());
+}
+
+void GrowVideoWithin(VideoPlayer& mp, const QWidget& window) {
+    // Tripling without end soon leaves the window and then the toolkit's
+    // numbers; the player grows three times or as far as the window allows.
+    const QSize client = window.size();
     const double maxHeight = twips::fromPx(client.height());
     const double maxWidth = twips::fromPx(client.width());
     const double height = mp.Height();

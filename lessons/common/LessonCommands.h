@@ -4,6 +4,7 @@
 #include "shell/LessonHost.h"
 
 class FormSlotBase;
+class VideoPlayer;
 class QWidget;
 
 // The handlers that the three lesson windows run the same way.  Each is
@@ -42,6 +43,11 @@ void StartFinalTest(LessonWindow& window);
 // No sets `cancel`, and the window stays as it was.
 void ConfirmClose(LessonOperations& window, bool& cancel);
 
+// "Выход" of fivewire and twowire: asks the same question itself.  Yes
+// halts and unloads the clip and ends the program at once, so the close
+// confirmation never asks a second time; No changes nothing.
+void ConfirmExit(LessonOperations& window);
+
 // The window's resize: the player is emptied; the next redraw that compares
 // clips loads it again.
 void ClearClipOnResize(LessonWindow& window);
@@ -55,5 +61,10 @@ void ThrowByHandle(LessonOperations& window);
 // to Top 5000, and triples its size, but grows no larger than the window's
 // client area: past that it keeps its proportions and only moves.
 void EnlargeVideoOnPlayerEvent(LessonOperations& window);
+
+// Triples the player's size (twips), but no larger than the client area of
+// `window`: past that the size keeps its proportions and stops at the
+// area's height or width.  It never shrinks the player, and leaves its place.
+void GrowVideoWithin(VideoPlayer& mp, const QWidget& window);
 
 } // namespace lessons

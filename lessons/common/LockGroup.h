@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace lessons {
@@ -14,6 +15,8 @@ class LockGroup {
 public:
     LockGroup() = default;
     LockGroup(std::initializer_list<QWidget*> controls)
+        : controls_(controls.begin(), controls.end()) {}
+    explicit LockGroup(std::span<QWidget* const> controls)
         : controls_(controls.begin(), controls.end()) {}
 
     void lock() { setEnabled(false); }

@@ -104,4 +104,13 @@ void DataFolder::writeJpeg(const QString& literal, const QImage& image, int qual
     writeBytes(literal, bytes);
 }
 
+void DataFolder::writePicture(const QString& literal, const QImage& image) {
+    if (literal.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
+        writeBmp(literal, image);
+    else if (literal.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive))
+        writeJpeg(literal, image);
+    else
+        throw Failure(QStringLiteral("not a picture's name: %1").arg(literal));
+}
+
 } // namespace sampledata

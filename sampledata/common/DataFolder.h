@@ -42,6 +42,8 @@ public:
     // A Windows bitmap (8 bits per pixel, run-length encoded).
     void writeBmp(const QString& literal, const QImage& image);
     void writeJpeg(const QString& literal, const QImage& image, int quality = 85);
+    // A bitmap or a JPEG picture, as the literal's extension says.
+    void writePicture(const QString& literal, const QImage& image);
 
     // Literals written so far, in order.
     const QStringList& literals() const { return literals_; }

@@ -1,6 +1,7 @@
 #include "sampledata/common/Drawing.h"
 
 #include <QPainterPath>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
@@ -30,12 +31,21 @@ qreal contactMid(QSize size) {
 }
 } // namespace
 
-ContactPins contactPins(QSize size) {
+ContactPins contactPins(QSize size, Orientation orientation) {
+    if (orientation == Orientation::Down) {
+        // Drawn across at the turned size, then turned a quarter clockwise:
+        // a point (x, y) of the drawing lands at (width - y, x).
+        const ContactPins a = contactPins(size.transposed());
+        const auto turn = [&](QPointF q) { return QPointF(size.width() - q.y(), q.x()); };
+        return {turn(a.in), turn(a.through), turn(a.other)};
+    }
     return {QPointF(0, contactMid(size)), QPointF(size.width(), contactMid(size)),
             QPointF(contactX(size), size.height())};
 }
 
-QImage contact(QSize size, bool throughClosed, QColor ink, ContactStyle style) {
+QImage contact(QSize size, Blade blade, QColor ink, ContactStyle style, Orientation orientation) {
+    if (orientation == Orientation::Down)
+        return contact(size.transposed(), blade, ink, style).transformed(QTransform().rotate(90));
     QImage img = canvas(size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -61,8 +71,11 @@ QImage contact(QSize size, bool throughClosed, QColor ink, ContactStyle style) {
 
     // The blade.
     const QPointF pivot(pivotX, mid);
-    const QPointF tip =
-        throughClosed ? QPointF(contactX - 1, mid - 1) : QPointF(contactX - 1, lowerY - 1);
+    const QPointF through(contactX - 1, mid - 1);
+    const QPointF other(contactX - 1, lowerY - 1);
+    QPointF tip = blade == Blade::Through ? through : other;
+    if (blade == Blade::Between) // short of both contacts, halfway between them
+        tip = pivot + ((through + other) / 2 - pivot) * 0.8;
     const bool lever = style == ContactStyle::Lever;
     p.setPen(QPen(ink, (lever ? 3 : 2) * s, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(pivot, tip);

@@ -27,21 +27,34 @@ enum class ContactStyle {
     Lever, // a lever or a knife switch, with a knob on its blade
 };
 
-// Where the leads of a contact picture of the given size leave it (pixel
-// centres): in at the left, out at the right, and the lower contact out at
-// the bottom.
-struct ContactPins {
-    QPointF left, right, lower;
+// Where the blade of a changeover contact rests.
+enum class Blade {
+    Through, // on the through contact: the wire runs straight across
+    Other,   // on the other contact: the straight wire is open
+    Between, // on neither (a contact in mid-travel)
 };
-ContactPins contactPins(QSize size);
+
+// How a contact picture sits on the schematic.
+enum class Orientation {
+    Across, // in at the left, through at the right, the other contact out below
+    Down,   // turned a quarter clockwise: in at the top, through at the bottom,
+            // the other contact out at the left
+};
+
+// Where the leads of a contact picture of the given size leave it, on its
+// edge: `in` and `through` are the ends of the straight path, `other` the
+// lead of the second fixed contact.
+struct ContactPins {
+    QPointF in, through, other;
+};
+ContactPins contactPins(QSize size, Orientation orientation = Orientation::Across);
 
 // A changeover contact filling the whole picture: its moving blade pivots
-// at the middle of the left edge; the through contact sits at the middle of
-// the right edge and the other contact below it, led out at the bottom.
-// `throughClosed` puts the blade on the through contact (the wire runs
-// straight across), otherwise on the lower one (the wire is open).  The
-// highlighted pictures are the same drawing in CurrentInk.
-QImage contact(QSize size, bool throughClosed, QColor ink, ContactStyle style);
+// at the `in` lead; the through contact sits across from it and the other
+// contact beside that, led out sideways.  The highlighted pictures are the
+// same drawing in CurrentInk.
+QImage contact(QSize size, Blade blade, QColor ink, ContactStyle style,
+               Orientation orientation = Orientation::Across);
 
 // The thyristor symbol: anode at `from`, cathode at `to`, gate below.
 void thyristor(QPainter& p, QPointF from, QPointF to, qreal size);

@@ -1,12 +1,13 @@
 #include "sampledata/humpswitch/Contacts.h"
 
 #include "lessons/humpswitch/Tables.h"
+#include "platform/Twips.h"
+#include "sampledata/common/ContactGroups.h"
 #include "sampledata/common/DataFolder.h"
 #include "sampledata/common/Drawing.h"
 
 #include <QHash>
 #include <QString>
-#include <numeric>
 #include <vector>
 
 namespace sampledata::humpswitch {
@@ -41,35 +42,20 @@ const char* pictureOf(const hs::BoxRow& row, int column) {
     }
 }
 
-// Boxes that share a picture, directly or through other boxes, form one
-// group; every picture of a group has the group's size.
-struct Groups {
-    std::vector<int> parent;
-    explicit Groups(int n) : parent(n) { std::iota(parent.begin(), parent.end(), 0); }
-    int find(int b) {
-        while (parent[b] != b)
-            b = parent[b] = parent[parent[b]];
-        return b;
+QList<QStringList> picturesOfBoxes() {
+    QList<QStringList> out;
+    for (const hs::BoxRow& row : hs::Boxes) {
+        QStringList pictures;
+        for (int c = 0; c < 4; ++c)
+            pictures << QString::fromLatin1(pictureOf(row, c));
+        out << pictures;
     }
-    void join(int a, int b) { parent[find(a)] = find(b); }
-};
+    return out;
+}
 
-Groups boxGroups() {
-    Groups g(hs::BoxCount);
-    QHash<QString, int> firstBox;
-    for (int b = 0; b < hs::BoxCount; ++b) {
-        for (int c = 0; c < 4; ++c) {
-            const char* p = pictureOf(hs::Boxes[b], c);
-            if (!p)
-                continue;
-            const auto it = firstBox.constFind(QLatin1String(p));
-            if (it == firstBox.constEnd())
-                firstBox.insert(QLatin1String(p), b);
-            else
-                g.join(b, *it);
-        }
-    }
-    return g;
+const ContactGroups& boxGroups() {
+    static const ContactGroups groups(picturesOfBoxes());
+    return groups;
 }
 
 int boxIndex(const char* name) {
@@ -83,14 +69,14 @@ int boxIndex(const char* name) {
 
 QSize contactSize(int box) {
     static const std::vector<QSize> sizes = [] {
-        Groups g = boxGroups();
+        const ContactGroups& g = boxGroups();
         std::vector<QSize> groupSize(hs::BoxCount, QSize(DefaultWidth, DefaultHeight));
         for (const SizeRule& r : SizeRules)
-            groupSize[g.find(boxIndex(r.box))] = QSize(r.width, r.height);
+            groupSize[g.group(boxIndex(r.box))] = QSize(r.width, r.height);
         std::vector<QSize> out(hs::BoxCount);
         for (int b = 0; b < hs::BoxCount; ++b) {
-            const QSize tw = groupSize[g.find(b)];
-            out[b] = QSize(tw.width() / 15, tw.height() / 15);
+            const QSize tw = groupSize[g.group(b)];
+            out[b] = twips::size(tw.width(), tw.height());
         }
         return out;
     }();
@@ -98,42 +84,24 @@ QSize contactSize(int box) {
 }
 
 void writeContactPictures(DataFolder& folder) {
-    struct Drawing {
-        QSize size;
-        bool throughClosed;
-        bool red;
-        draw::ContactStyle style;
-        bool operator==(const Drawing&) const = default;
-    };
-    Groups g = boxGroups();
-    const int handleGroup = g.find(boxIndex("HANDL1"));
-    QHash<QString, Drawing> drawings;
-    QHash<QString, QString> firstUse;
+    const ContactGroups& g = boxGroups();
+    const int handleGroup = g.group(boxIndex("HANDL1"));
+    ContactPictureSet pictures;
     for (int b = 0; b < hs::BoxCount; ++b) {
         const auto style =
-            g.find(b) == handleGroup ? draw::ContactStyle::Lever : draw::ContactStyle::Relay;
+            g.group(b) == handleGroup ? draw::ContactStyle::Lever : draw::ContactStyle::Relay;
         for (int c = 0; c < 4; ++c) {
             const char* p = pictureOf(hs::Boxes[b], c);
             if (!p)
                 continue;
-            const Drawing d{contactSize(b), c == 0 || c == 2, c >= 2, style};
-            const QString name = QLatin1String(p);
-            const QString use = QString::fromUtf8(hs::Boxes[b].box);
-            const auto seen = drawings.constFind(name);
-            if (seen != drawings.constEnd() && !(*seen == d))
-                throw Failure(
-                    QStringLiteral("contact picture %1 would be drawn two ways (%2 and %3)")
-                        .arg(name, firstUse.value(name), use));
-            drawings.insert(name, d);
-            firstUse.insert(name, use);
+            const ContactDrawing d{contactSize(b),
+                                   c == 0 || c == 2 ? draw::Blade::Through : draw::Blade::Other,
+                                   c >= 2, style};
+            pictures.add(hs::ContactLiteral(p), d, QString::fromUtf8(hs::Boxes[b].box));
         }
     }
-    for (const char* p : hs::ContactPictures) {
-        const Drawing d = drawings.value(QLatin1String(p));
-        folder.writeBmp(
-            hs::ContactLiteral(p),
-            draw::contact(d.size, d.throughClosed, d.red ? draw::CurrentInk : draw::Ink, d.style));
-    }
+    for (const char* p : hs::ContactPictures)
+        folder.writeBmp(hs::ContactLiteral(p), pictures.drawing(hs::ContactLiteral(p)).image());
 }
 
 } // namespace sampledata::humpswitch

@@ -4,6 +4,7 @@
 #include "lessons/humpswitch/WindowFiles.h"
 #include "sampledata/common/Bank.h"
 #include "sampledata/common/Clips.h"
+#include "sampledata/common/ContactLesson.h"
 #include "sampledata/common/DataFolder.h"
 #include "sampledata/humpswitch/Contacts.h"
 #include "sampledata/humpswitch/Pages.h"
@@ -11,22 +12,9 @@
 #include "sampledata/humpswitch/Schematic.h"
 #include "sampledata/shell/ShellFiles.h"
 
-#include <QFile>
-
 namespace sampledata::humpswitch {
 
 namespace hs = ::humpswitch;
-
-namespace {
-
-QString resourceText(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw Failure(QStringLiteral("missing resource %1").arg(path));
-    return QString::fromUtf8(f.readAll());
-}
-
-} // namespace
 
 void writeHumpswitch(DataFolder& folder) {
     ShellContent shell;

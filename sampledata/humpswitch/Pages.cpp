@@ -4,6 +4,7 @@
 #include "lessons/humpswitch/WindowFiles.h"
 #include "sampledata/common/DataFolder.h"
 #include "sampledata/common/Html.h"
+#include "sampledata/common/LessonPages.h"
 
 #include <QMap>
 
@@ -154,11 +155,7 @@ QString planBody(int questions, int minutesPerQuestion) {
 }
 
 QString helpBody() {
-    struct Row {
-        const char* control;
-        const char* what;
-    };
-    static const Row rows[] = {
+    static const QList<HelpRow> rows{
         {"План работы", "показывает план работы с уроком"},
         {"Изучение работы схемы", "открывает панель анализа работы схемы и пояснение к ней"},
         {"Пройти тест", "открывает панель теста"},
@@ -173,18 +170,7 @@ QString helpBody() {
         {"надписи «СГ-76М» и «МЛ»", "открывают фотографии блока СГ-76М; щелчок по фото меняет его"},
         {"видеоролик", "двойной щелчок увеличивает ролик"},
     };
-    QString body = QStringLiteral(
-        "<p class=\"title\">Помощь</p>\n<p>Что делают кнопки и надписи окна урока:</p>\n<table>\n");
-    for (const Row& r : rows)
-        body += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>\n")
-                    .arg(esc(QString::fromUtf8(r.control)), esc(QString::fromUtf8(r.what)));
-    body += QStringLiteral(
-        "</table>\n<p class=\"section\">Тест</p>\n<p>Выберите ответ и нажмите «ОК» или сделайте "
-        "двойной щелчок по "
-        "ответу. Когда время на вопрос кончается, принимается выбранный ответ. Кнопка паузы "
-        "даёт передышку после ответа на текущий вопрос (не больше трёх раз). Рисунок к вопросу "
-        "открывается в отдельном окне; двойной щелчок по рисунку увеличивает его.</p>\n");
-    return body;
+    return sampledata::helpBody(rows);
 }
 
 } // namespace sampledata::humpswitch

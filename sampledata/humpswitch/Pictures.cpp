@@ -1,6 +1,7 @@
 #include "sampledata/humpswitch/Pictures.h"
 
 #include "sampledata/common/Drawing.h"
+#include "sampledata/common/QuestionPictures.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -153,24 +154,6 @@ QImage unitPhoto(int number) {
 }
 
 QImage questionPicture(const QString& name) {
-    if (name == QLatin1String("kontakt")) {
-        // A highlighted contact, as the schematic shows one on the current path.
-        QImage img = draw::canvas(QSize(360, 220));
-        QPainter p(&img);
-        const QImage c =
-            draw::contact(QSize(240, 120), true, draw::CurrentInk, draw::ContactStyle::Relay);
-        p.drawImage(QPoint(60, 50), c);
-        p.setPen(QPen(draw::Ink, 1));
-        p.drawLine(QPointF(0, 110.5), QPointF(60, 110.5));
-        p.drawLine(QPointF(300, 110.5), QPointF(360, 110.5));
-        return img;
-    }
-    if (name == QLatin1String("privod")) {
-        QImage img = draw::canvas(QSize(300, 380));
-        QPainter p(&img);
-        draw::pointMachine(p, QRectF(10, 10, 280, 360), 0.0);
-        return img;
-    }
     if (name == QLatin1String("tiristor")) {
         QImage img = draw::canvas(QSize(320, 200));
         QPainter p(&img);
@@ -179,7 +162,7 @@ QImage questionPicture(const QString& name) {
         draw::thyristor(p, QPointF(30, 90), QPointF(290, 90), 70);
         return img;
     }
-    return {};
+    return sampledata::questionPicture(name);
 }
 
 } // namespace sampledata::humpswitch

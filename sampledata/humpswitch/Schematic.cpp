@@ -3,6 +3,7 @@
 #include "lessons/humpswitch/Tables.h"
 #include "sampledata/common/DataFolder.h"
 #include "sampledata/common/Drawing.h"
+#include "sampledata/common/Schematic.h"
 #include "sampledata/humpswitch/Contacts.h"
 
 #include <QPainterPath>
@@ -12,26 +13,11 @@
 namespace sampledata::humpswitch {
 
 namespace hs = ::humpswitch;
+using namespace draw;
 
 namespace {
 
-// Twips to the centre of a pixel, so that one-pixel lines stay sharp.
-qreal px(int twips) {
-    return std::round(twips / 15.0) + 0.5;
-}
-QPointF pt(int x, int y) {
-    return {px(x), px(y)};
-}
-QRectF rectTw(int x, int y, int w, int h) {
-    return QRectF(pt(x, y), pt(x + w, y + h));
-}
-
 // The element labels of the schematic, where the lesson window puts them.
-struct Label {
-    const char* text;
-    int left, top;
-};
-
 // clang-format off
 constexpr Label Labels[] = {
     {"ГМС", 120, 110}, {"МЛ", 720, 0}, {"ПЛ", 1080, 480},
@@ -110,127 +96,13 @@ constexpr const char* Wires[] = {
 };
 // clang-format on
 
-int boxIndex(const QString& name) {
+// The lesson's boxes as the wires reach them.
+QList<draw::Box> schematicBoxes() {
+    QList<draw::Box> out;
     for (int b = 0; b < hs::BoxCount; ++b)
-        if (QString::fromUtf8(hs::Boxes[b].box) == name)
-            return b;
-    throw Failure(QStringLiteral("schematic wire names no box %1").arg(name));
-}
-
-// A lead of a contact box, in pixel centres of the schematic.
-QPointF boxLead(const QString& ref) {
-    const QStringList parts = ref.split(QLatin1Char('.'));
-    if (parts.size() != 2)
-        throw Failure(QStringLiteral("bad lead %1").arg(ref));
-    const int b = boxIndex(parts[0]);
-    const QPointF origin(std::round(hs::Boxes[b].left / 15.0), std::round(hs::Boxes[b].top / 15.0));
-    const draw::ContactPins pins = draw::contactPins(contactSize(b));
-    if (parts[1] == QLatin1String("L"))
-        return origin + pins.left + QPointF(0.5, 0);
-    if (parts[1] == QLatin1String("R"))
-        return origin + pins.right - QPointF(0.5, 0);
-    if (parts[1] == QLatin1String("B"))
-        return origin + pins.lower - QPointF(0, 0.5);
-    throw Failure(QStringLiteral("bad lead %1").arg(ref));
-}
-
-void drawWire(QPainter& p, const QString& path) {
-    QPointF at;
-    bool started = false;
-    const auto lineTo = [&](QPointF to, bool horizontalLast) {
-        if (!started) {
-            at = to;
-            started = true;
-            return;
-        }
-        if (at.x() != to.x() && at.y() != to.y()) {
-            const QPointF corner =
-                horizontalLast ? QPointF(at.x(), to.y()) : QPointF(to.x(), at.y());
-            p.drawLine(at, corner);
-            at = corner;
-        }
-        p.drawLine(at, to);
-        at = to;
-    };
-    for (const QString& item : path.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (item == QLatin1String("*")) {
-            p.save();
-            p.setBrush(p.pen().color());
-            p.drawEllipse(at, 2, 2);
-            p.restore();
-        } else if (item == QLatin1String("o")) {
-            p.save();
-            p.setBrush(Qt::white);
-            p.drawEllipse(at, 3, 3);
-            p.restore();
-        } else if (item.startsWith(QLatin1String("h:"))) {
-            lineTo(QPointF(px(item.mid(2).toInt()), at.y()), true);
-        } else if (item.startsWith(QLatin1String("v:"))) {
-            lineTo(QPointF(at.x(), px(item.mid(2).toInt())), false);
-        } else if (item.startsWith(QLatin1Char('@'))) {
-            const QString ref = item.mid(1);
-            lineTo(boxLead(ref), !ref.endsWith(QLatin1String(".B")));
-        } else {
-            const QStringList xy = item.split(QLatin1Char(','));
-            if (xy.size() != 2)
-                throw Failure(QStringLiteral("bad wire item %1 in \"%2\"").arg(item, path));
-            lineTo(pt(xy[0].toInt(), xy[1].toInt()), true);
-        }
-    }
-}
-
-void coil(QPainter& p, int x, int y, int w, int h) {
-    p.save();
-    p.setBrush(Qt::white);
-    p.drawRect(rectTw(x, y, w, h));
-    p.restore();
-}
-
-void block(QPainter& p, int x, int y, int w, int h) {
-    p.save();
-    p.setBrush(QColor(244, 244, 236));
-    p.drawRect(rectTw(x, y, w, h));
-    p.restore();
-}
-
-// A diode bridge: a square on its corner with a diode on each side.
-void bridge(QPainter& p, int cx, int cy, int half) {
-    const QPointF c = pt(cx, cy);
-    const qreal r = half / 15.0;
-    const QPointF top = c + QPointF(0, -r), right = c + QPointF(r, 0), bottom = c + QPointF(0, r),
-                  left = c + QPointF(-r, 0);
-    const QPointF corners[] = {left, top, right, bottom, left};
-    p.save();
-    for (int i = 0; i < 4; ++i) {
-        const QPointF a = corners[i], b = corners[i + 1];
-        p.drawLine(a, b);
-        const QPointF m = (a + b) / 2;
-        const QPointF u = (b - a) / QLineF(a, b).length();
-        const QPointF n(-u.y(), u.x());
-        QPolygonF tri;
-        tri << m - u * 3 + n * 3 << m - u * 3 - n * 3 << m + u * 3;
-        p.setBrush(p.pen().color());
-        p.drawPolygon(tri);
-        p.drawLine(m + u * 3 + n * 3, m + u * 3 - n * 3);
-    }
-    p.restore();
-}
-
-// A capacitor across a vertical wire: plates at y and y + 60 twips.
-void capacitor(QPainter& p, int x, int y) {
-    p.save();
-    p.setPen(QPen(p.pen().color(), 2));
-    p.drawLine(pt(x - 120, y), pt(x + 120, y));
-    p.drawLine(pt(x - 120, y + 60), pt(x + 120, y + 60));
-    p.restore();
-}
-
-void drawLabel(QPainter& p, const QString& text, int left, int top) {
-    const QFontMetrics fm(p.font());
-    const QRectF r(QPointF(std::round(left / 15.0), std::round(top / 15.0)),
-                   QSizeF(fm.horizontalAdvance(text) + 2, fm.height()));
-    p.fillRect(r, Qt::white);
-    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, text);
+        out.append({QString::fromUtf8(hs::Boxes[b].box), hs::Boxes[b].left, hs::Boxes[b].top,
+                    contactSize(b)});
+    return out;
 }
 
 } // namespace
@@ -257,8 +129,9 @@ QImage schematic(const QString& heading, const QString& title) {
     coil(p, 3780, 8500, 600, 240);  // АВ
     coil(p, 3100, 7290, 500, 200);  // ТД
 
+    const QList<draw::Box> boxes = schematicBoxes();
     for (const char* wire : Wires)
-        drawWire(p, QString::fromUtf8(wire));
+        draw::drawWire(p, QString::fromUtf8(wire), boxes);
 
     p.setRenderHint(QPainter::Antialiasing, true);
     draw::thyristor(p, pt(5100, 3400), pt(5100, 3900), 9); // ЗПТ
@@ -272,13 +145,8 @@ QImage schematic(const QString& heading, const QString& title) {
     p.save();
     p.setPen(QPen(draw::Ink, 1, Qt::DashLine));
     p.drawRect(rectTw(8400, 6880, 1880, 1900));
-    p.setPen(QPen(draw::Ink, 1.5));
-    p.setBrush(Qt::white);
-    const QPointF motor = pt(9400, 8250);
-    p.drawEllipse(motor, 30, 30);
-    p.setFont(draw::font(22, true, true));
-    p.drawText(QRectF(motor.x() - 30, motor.y() - 30, 60, 60), Qt::AlignCenter,
-               QStringLiteral("М"));
+    p.setPen(QPen(draw::Ink, 1));
+    draw::motor(p, 9400, 8250, 450);
     p.restore();
 
     // The handle's two positions.
@@ -293,7 +161,7 @@ QImage schematic(const QString& heading, const QString& title) {
     labelFont.setPixelSize(11);
     p.setFont(labelFont);
     for (const Label& l : Labels)
-        drawLabel(p, QString::fromUtf8(l.text), l.left, l.top);
+        label(p, QString::fromUtf8(l.text), l.left, l.top);
     labelFont.setPixelSize(12);
     p.setFont(labelFont);
     p.drawText(rectTw(MachineLeft, MachineTop, MachineWidth, MachineHeight),

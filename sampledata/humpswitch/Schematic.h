@@ -1,13 +1,15 @@
 #pragma once
 
+#include "platform/Twips.h"
+
 #include <QImage>
 #include <QString>
 
 namespace sampledata::humpswitch {
 
 // The schematic is 10335 x 10500 twips: 689 x 700 pixels.
-inline constexpr int SchematicWidth = 10335 / 15;
-inline constexpr int SchematicHeight = 10500 / 15;
+inline constexpr int SchematicWidth = twips::toPx(10335);
+inline constexpr int SchematicHeight = twips::toPx(10500);
 
 // The schematic of the hump-switch circuit: wires, relay coils, thyristors,
 // capacitors, diode bridges, the supply blocks and the point machine, with

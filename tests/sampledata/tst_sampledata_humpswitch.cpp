@@ -2,6 +2,7 @@
 // file the program opens is there under the name it opens (the names come
 // from the same constants and tables the program uses), nothing else is, and
 // each file is what its reader needs.
+#include "DataFolderCheck.h"
 #include "lessons/humpswitch/Tables.h"
 #include "lessons/humpswitch/WindowFiles.h"
 #include "platform/QtSoundDevice.h"
@@ -23,22 +24,9 @@
 
 namespace hs = humpswitch;
 namespace f = shell::files;
+using namespace sampledatacheck;
 
 namespace {
-
-QString lit(const char* literal) {
-    return QString::fromLatin1(literal);
-}
-
-QString fromCp1251(const QByteArray& bytes) {
-    QStringDecoder decoder("windows-1251");
-    return decoder.decode(bytes);
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The 16-bit samples of a PCM WAV file.
 QList<qint16> wavSamples(const QByteArray& wav) {
@@ -80,22 +68,7 @@ class TestSampleDataHumpswitch : public QObject {
 
     // Every file humpswitch opens, as the literal it opens it by.
     QStringList openedLiterals() const {
-        QStringList out;
-        for (const char* w : {f::MoveWav, f::CloseWav, f::PickWav, f::LaughWav, f::ApplaudWav,
-                              f::TickWav, f::ExitTestWav, f::PauseTuneWav, f::PauseEndWav})
-            out << lit(w);
-        out << lit(f::BankFolder) + lit(f::BankName) << lit(f::BankFolder) + lit(f::TimeLimitName)
-            << lit(f::PlanPage) << lit(f::HelpPage) << lit(f::HandBackClip);
-        for (const char* s : {f::IntroOk, f::IntroOkMove, f::IntroCancel, f::IntroCancelMove,
-                              f::IntroReturn, f::IntroReturnMove, f::ResultReturn,
-                              f::ResultReturnMove, f::PauseReturn, f::PauseReturnMove})
-            out << lit(f::SkinFolder) + lit(s);
-        out << lit(f::ActivationOk) << lit(f::ActivationCancel) << lit(f::ActivationReturn);
-        // The question pictures the bank names.
-        for (int i = 0; i <= shell::Bank.LastQuestion; ++i)
-            if (!shell::Bank.Slots[i].Ris.isEmpty())
-                out << lit(f::QuestionPictureFolder) + shell::Bank.Slots[i].Ris +
-                           lit(f::QuestionPictureExt);
+        QStringList out = shellLiterals();
         // The lesson's own.
         out << hs::ContactPictureLiterals();
         for (const hs::StepInfo& s : hs::AllSteps())
@@ -122,10 +95,7 @@ private slots:
             QVERIFY2(file.isFile(), qPrintable(literal));
             expected.insert(file.canonicalFilePath());
         }
-        QSet<QString> onDisk;
-        QDirIterator it(appPath + "/data", QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            onDisk.insert(QFileInfo(it.next()).canonicalFilePath());
+        const QSet<QString> onDisk = filesUnder(appPath + "/data");
         const QSet<QString> stray = onDisk - expected;
         QVERIFY2(stray.isEmpty(), qPrintable(QStringList(stray.cbegin(), stray.cend()).join(", ")));
         QCOMPARE(onDisk.size(), expected.size());

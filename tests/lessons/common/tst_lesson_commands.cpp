@@ -191,7 +191,16 @@ private slots:
                  QStringList({QString("Left=%1").arg(w.player.left), "Top=5000"}));
     }
 
-    void confirmClose() {
+    // The close box (ConfirmClose) and "Выход" (ConfirmExit) ask the same
+    // question once; Yes halts and unloads the clip and ends the program,
+    // No changes nothing.
+    void confirmation_data() {
+        QTest::addColumn<bool>("exitButton");
+        QTest::newRow("close box") << false;
+        QTest::newRow("Выход") << true;
+    }
+    void confirmation() {
+        QFETCH(bool, exitButton);
         FakeWindow w;
         QStringList asked;
         bool yes = false;
@@ -206,17 +215,19 @@ private slots:
         });
         w.player.clip = "clip";
         bool cancel = false;
-        ConfirmClose(w, cancel);
-        QVERIFY(cancel);
+        auto ask = [&] { exitButton ? ConfirmExit(w) : ConfirmClose(w, cancel); };
+        ask();
+        QCOMPARE(cancel, !exitButton);
         QCOMPARE(asked, QStringList{"Подтвердите: Вы уверены что хотите выйти из программы?"});
         QVERIFY(w.player.log.isEmpty());
         QCOMPARE(ends, 0);
 
         yes = true;
         cancel = false;
-        ConfirmClose(w, cancel);
+        ask();
         QCOMPARE(w.player.log, QStringList({"HaltClip", "ClipFile=", "ended"}));
         QCOMPARE(ends, 1);
+        QCOMPARE(asked.size(), 2);
         QVERIFY(!cancel);
     }
 
