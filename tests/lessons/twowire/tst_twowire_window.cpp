@@ -302,9 +302,9 @@ private slots:
         QCOMPARE(button(m, "Комманда8")->text(), QString("C") + "рабатывание НПС");
         QCOMPARE(button(m, "Комманда9")->text().front().unicode(), u'C');
         QCOMPARE(button(m, "Комманда6")->text().front().unicode(), u'С');
-        QCOMPARE(m->Метка1->text(), QString("Перевод из \"+\" в \"--\""));
-        QCOMPARE(m->Метка2->text(), QString("Перевод из \"--\" в \"+\""));
-        QCOMPARE(m->Метка5->text(),
+        QCOMPARE(m->findChild<QLabel*>("Метка1")->text(), QString("Перевод из \"+\" в \"--\""));
+        QCOMPARE(m->findChild<QLabel*>("Метка2")->text(), QString("Перевод из \"--\" в \"+\""));
+        QCOMPARE(m->lblTestText->text(),
                  QString("Предлагаем вам проверить свои знания двухпроводной схемы управления "
                          "стрелкой при помощи тестовой программы. Вам будет предложено 17  "
                          "вопросов. Из пяти предложенных ответов нужно выбрать один. При ответах "
@@ -317,7 +317,7 @@ private slots:
         QCOMPARE(m->btnSTARTtest->parentWidget(), m->Frame2);
         QCOMPARE(button(m, "Комманда11")->geometry(), twips::rect(8720, 240, 975, 615));
         QCOMPARE(button(m, "Комманда2")->geometry(), twips::rect(1320, 960, 1335, 615));
-        QCOMPARE(m->Строка1->geometry().top(), twips::toPx(900));
+        QCOMPARE(m->findChild<QWidget*>("Строка1")->geometry().top(), twips::toPx(900));
     }
 
     // A step button writes its switch position, then runs its step; the
