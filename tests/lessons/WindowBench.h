@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 
 namespace windowbench {
 
@@ -56,6 +57,29 @@ inline QString summary(QList<qint64> ns) {
         .arg(ns.front() / 1e6, 0, 'f', 2)
         .arg(ns.back() / 1e6, 0, 'f', 2)
         .arg(ns.size());
+}
+
+// Times `runs` openings of a lesson window next to an empty window of the
+// same size, and prints both.  `open` shows the window and runs the event
+// loop until it is ready (false: it never was); `close` throws it away after
+// the video output has had a moment to start.
+inline bool timeOpenings(QSize size, int runs, const char* what, const std::function<bool()>& open,
+                         const std::function<void()>& close) {
+    QList<qint64> empty, lesson;
+    for (int i = 0; i < runs; ++i) {
+        empty << emptyWindowNs(size);
+        QElapsedTimer t;
+        t.start();
+        if (empty.back() < 0 || !open())
+            return false;
+        lesson << t.nsecsElapsed();
+        settle(300);
+        close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    qInfo().noquote() << "empty Qt window, show to active:" << summary(empty);
+    qInfo().noquote() << what << summary(lesson);
+    return true;
 }
 
 // One line of /proc/<pid>/status, in kB.

@@ -36,28 +36,21 @@ private slots:
     }
 
     void openingTheLessonWindow() {
-        QList<qint64> empty, lesson;
-        for (int i = 0; i < Runs; ++i) {
-            empty << emptyWindowNs(QSize(1013, 697));
-            QVERIFY(empty.back() > 0);
-
-            QElapsedTimer t;
-            t.start();
-            frmMain().show();
-            QVERIFY(spin([] {
-                return frmMain().isLoaded() && frmMain()->Activated &&
-                       shell::frmPlan().isLoaded() && shell::frmPlan()->isVisible();
-            }));
-            lesson << t.nsecsElapsed();
-            QCOMPARE(frmMain()->CB2->currentIndex(), 0);
-
-            settle(300);
-            shell::frmPlan().unload();
-            frmMain().unload();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        qInfo().noquote() << "empty Qt window, show to active:              " << summary(empty);
-        qInfo().noquote() << "lesson window, creation to end of activation:" << summary(lesson);
+        const bool timed = timeOpenings(
+            QSize(1013, 697), Runs, "lesson window, creation to end of activation:",
+            [] {
+                frmMain().show();
+                return spin([] {
+                    return frmMain().isLoaded() && frmMain()->Activated &&
+                           shell::frmPlan().isLoaded() && shell::frmPlan()->isVisible() &&
+                           frmMain()->CB2->currentIndex() == 0;
+                });
+            },
+            [] {
+                shell::frmPlan().unload();
+                frmMain().unload();
+            });
+        QVERIFY(timed);
     }
 
     // The program as it starts: its peak resident memory once the first

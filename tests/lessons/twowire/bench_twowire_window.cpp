@@ -41,30 +41,22 @@ private slots:
     }
 
     void openingTheLessonWindow() {
-        QList<qint64> empty, lesson;
-        for (int i = 0; i < Runs; ++i) {
-            empty << emptyWindowNs(QSize(1009, 698));
-            QVERIFY(empty.back() > 0);
-
-            QElapsedTimer t;
-            t.start();
-            frmMain().show();
-            frmMain()->StartLesson();
-            QVERIFY(spin([] {
-                return frmMain().isLoaded() && frmMain()->Activated &&
-                       shell::frmPlan().isLoaded() && shell::frmPlan()->isVisible();
-            }));
-            lesson << t.nsecsElapsed();
-            QVERIFY(!frmMain()->timer_START->isActive());
-
-            settle(300);
-            shell::frmPlan().unload();
-            frmMain().unload();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        qInfo().noquote() << "empty Qt window, show to active:                  " << summary(empty);
-        qInfo().noquote() << "lesson window, creation to StartLesson and activation:"
-                          << summary(lesson);
+        const bool timed = timeOpenings(
+            QSize(1009, 698), Runs, "lesson window, creation to StartLesson and activation:",
+            [] {
+                frmMain().show();
+                frmMain()->StartLesson();
+                return spin([] {
+                    return frmMain().isLoaded() && frmMain()->Activated &&
+                           shell::frmPlan().isLoaded() && shell::frmPlan()->isVisible() &&
+                           !frmMain()->timer_START->isActive();
+                });
+            },
+            [] {
+                shell::frmPlan().unload();
+                frmMain().unload();
+            });
+        QVERIFY(timed);
     }
 
     // The program as it starts: its peak resident memory once the start

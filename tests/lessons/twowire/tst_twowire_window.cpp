@@ -19,6 +19,7 @@
 #include "shell/core/Startup.h"
 #include "shell/core/TestRun.h"
 
+#include "lessons/LessonWindowRig.h"
 #include "lessons/PlayerPlace.h"
 #include "support/Fakes.h"
 #include "support/TestData.h"
@@ -35,10 +36,6 @@
 using namespace twowire;
 
 namespace {
-
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 QString lit(const QString& literal) {
     return shell::AppPath + literal;
@@ -61,42 +58,17 @@ QString background(int chain, int step) {
     return QString("\\Data\\JPG\\all_%1.jpg").arg(names[chain - 1][step - 1]);
 }
 
-// Records the order in which controls are disabled and enabled.
-struct EnabledJournal : QObject {
-    QStringList log;
-    explicit EnabledJournal(const QList<QWidget*>& widgets) {
-        for (QWidget* w : widgets)
-            w->installEventFilter(this);
-    }
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::EnabledChange)
-            log << o->objectName() + (static_cast<QWidget*>(o)->isEnabled() ? "+" : "-");
-        return false;
-    }
-};
-
 const QStringList LockOrder{
     "Комманда8",  "Комманда7",        "Комманда9",  "Комманда3",       "Комманда10", "Комманда5",
     "Комманда11", "btnWARK_to_minus", "Комманда2",  "Комманда4",       "Комманда6",  "Комманда1",
     "Комманда12", "Комманда13",       "Комманда14", "btnWARK_to_plus", "btnINplus",  "btnINminus"};
-
-QStringList withSign(const QStringList& names, const char* sign) {
-    QStringList out;
-    for (const QString& n : names)
-        out << n + QLatin1String(sign);
-    return out;
-}
 
 } // namespace
 
 class TestTwowireWindow : public QObject {
     Q_OBJECT
     QString appPath;
-    InstalledSound<RecordingSoundDevice> sound;
-    QStringList asked; // the prompts of the Yes/No box
-    bool answerYes = false;
-    int ends = 0;
-    QString clipAtEnd; // what the player held when the program was ended
+    lessonrig::Rig rig;
 
     // Shows the lesson window as Main does, runs its start tick at once and
     // waits for its first activation.
@@ -107,16 +79,6 @@ class TestTwowireWindow : public QObject {
         if (!QTest::qWaitFor([m] { return m->Activated; }))
             return nullptr;
         return m;
-    }
-
-    // Throws away the lesson window (the close confirmation answered Yes,
-    // the end of the program stood in for).
-    void closeLesson() {
-        const bool yes = answerYes;
-        answerYes = true;
-        frmMain().unload();
-        answerYes = yes;
-        flushDeletes();
     }
 
     QPushButton* button(FrmMain* m, const QString& objectName) {
@@ -164,13 +126,6 @@ class TestTwowireWindow : public QObject {
         return true;
     }
 
-    QStringList soundNames() const {
-        QStringList out;
-        for (const auto& c : sound.device.calls)
-            out << c.file.section('\\', -1);
-        return out;
-    }
-
     shell::FullTST* startTest(FrmMain* m) {
         QTest::mouseClick(m->btnTEST, Qt::LeftButton);
         QTest::mouseClick(m->btnSTARTtest, Qt::LeftButton);
@@ -185,37 +140,20 @@ private slots:
         appPath = qEnvironmentVariable("LESSONS_BUILD_DIR") + "/bin/twowire";
         QVERIFY2(QDir(appPath + "/data").exists(), qPrintable(appPath));
         shell::Main(appPath, {});
-        yesnobox::setAnswerer([this](const QString& prompt, const QString& title) {
-            asked << title + ": " + prompt;
-            return answerYes;
-        });
-        programend::setEnder([this] {
-            ++ends;
-            clipAtEnd = frmMain().loaded() ? frmMain().loaded()->MP1().ClipFile() : "no window";
-        });
+        rig.install([]() -> LessonWindow* { return frmMain().loaded(); });
     }
 
     void cleanupTestCase() {
-        closeLesson();
-        yesnobox::setAnswerer({});
-        programend::setEnder({});
+        rig.closeLesson(frmMain());
+        rig.uninstall();
     }
 
-    void init() {
-        shell::ResetTestEngine();
-        asked.clear();
-        answerYes = false;
-        ends = 0;
-        sound.device.calls.clear();
-    }
+    void init() { rig.reset(); }
 
     void cleanup() {
-        for (FormSlotBase* s : std::initializer_list<FormSlotBase*>{
-                 &shell::frmFULLtestEND(), &shell::picView(), &shell::frmPAUSE(), &shell::fullTST(),
-                 &shell::frmFullTest(), &shell::frmPlan(), &shell::frmHelp()})
-            s->unload();
-        closeLesson();
-        shell::Main(appPath, {});
+        lessonrig::Rig::unloadShellWindows();
+        rig.closeLesson(frmMain());
+        shell::Main(appPath, {}); // after the test of the bank's "time"
     }
 
     // The load arms the start timer and loads nothing; the start loads the
@@ -270,19 +208,8 @@ private slots:
     void everyControlHasItsNames() {
         FrmMain* m = open();
         QVERIFY(m);
-        QStringList unnamed;
         QSet<QString> names;
-        for (QWidget* c : m->findChildren<QWidget*>()) {
-            // The inner parts of panes and the player are Qt's own.
-            bool inner = false;
-            for (QWidget* p = c->parentWidget(); p && p != m; p = p->parentWidget())
-                inner = inner || qobject_cast<QAbstractScrollArea*>(p);
-            if (inner || c->objectName().startsWith("qt_"))
-                continue;
-            if (c->objectName().isEmpty() || c->accessibleName().isEmpty())
-                unnamed << QString(c->metaObject()->className()) + " " + c->objectName();
-            names << c->objectName();
-        }
+        const QStringList unnamed = lessonrig::unnamedControls(m, names);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
         for (const char* n :
              {"All_pic",     "btnPLAN", "btnOBUCHEN", "btnTEST",          "btnHELP",
@@ -358,7 +285,7 @@ private slots:
         // Start from the other position, so that the button's own value shows.
         SwitchState =
             lessons::Word(position == lessons::InPlus ? lessons::InMinus : lessons::InPlus);
-        EnabledJournal journal(lockGroup(m));
+        lessonrig::EnabledJournal journal(lockGroup(m));
         QPushButton* b = button(m, buttonName);
         for (int click = 0; click < 2; ++click) {
             QTest::mouseClick(b, Qt::LeftButton);
@@ -414,14 +341,14 @@ private slots:
         QVERIFY(m);
         QTimer* timer = timerOf(m, start);
         SwitchState = lessons::Word(before);
-        EnabledJournal journal(lockGroup(m));
+        lessonrig::EnabledJournal journal(lockGroup(m));
 
         QTest::mouseClick(button(m, start), Qt::LeftButton);
         QCOMPARE(SwitchState, lessons::Word(during));
         QCOMPARE(m->StepNo, qint16(1));
         QCOMPARE(runningTimers(m), QStringList{timer->objectName()});
         QCOMPARE(timer->interval(), 1000);
-        QCOMPARE(journal.log, withSign(LockOrder, "-"));
+        QCOMPARE(journal.log, lessonrig::withSign(LockOrder, "-"));
         // Outside the group everything stays usable.
         for (QWidget* c : std::initializer_list<QWidget*>{
                  m->Handl1, m->btnOBUCHEN, m->btnTEST, m->BTN_uvelich, m->BTN_umensh, m->btnHELP,
@@ -443,7 +370,7 @@ private slots:
                 QVERIFY(m->player->isPlaying());
             }
         }
-        QCOMPARE(journal.log, withSign(LockOrder, "-"));
+        QCOMPARE(journal.log, lessonrig::withSign(LockOrder, "-"));
 
         tick(m, timer);
         QCOMPARE(m->StepNo, qint16(9));
@@ -453,7 +380,8 @@ private slots:
         QCOMPARE(m->WB1->CurrentPage(), lit(endPage));
         QCOMPARE(SwitchState, lessons::Word(after));
         QCOMPARE(m->MP1().ClipFile(), lit(endClip));
-        QCOMPARE(journal.log, withSign(LockOrder, "-") + withSign(LockOrder, "+"));
+        QCOMPARE(journal.log,
+                 lessonrig::withSign(LockOrder, "-") + lessonrig::withSign(LockOrder, "+"));
 
         const QStringList pictures = [m] {
             QStringList out;
@@ -500,10 +428,10 @@ private slots:
         for (int k = 0; k < ticks; ++k)
             tick(m, first);
         const int intervalBefore = first->interval();
-        sound.device.calls.clear();
+        rig.sound.device.calls.clear();
 
         QTest::mouseClick(m->Handl1, Qt::LeftButton);
-        QCOMPARE(soundNames(), QStringList{"move.wav"});
+        QCOMPARE(rig.soundNames(), QStringList{"move.wav"});
         QCOMPARE(runningTimers(m), QStringList{running});
         QCOMPARE(m->StepNo, qint16(stepNo));
         QCOMPARE(SwitchState, lessons::Word(switchState));
@@ -552,7 +480,7 @@ private slots:
             QTest::mouseClick(button(m, setUp), Qt::LeftButton);
         m->StepNo = 5;
         const QString pageBefore = m->WB1->CurrentPage();
-        EnabledJournal journal(lockGroup(m));
+        lessonrig::EnabledJournal journal(lockGroup(m));
         QTest::mouseClick(button(m, refused), Qt::LeftButton);
         QCOMPARE(SwitchState, lessons::Word(position));
         QCOMPARE(m->StepNo, qint16(5));
@@ -644,18 +572,18 @@ private slots:
         QTest::mouseClick(m->btnINminus, Qt::LeftButton);
         m->ThrowToMinusTick();
         QTest::mouseClick(m->btnExit, Qt::LeftButton);
-        QCOMPARE(asked, QStringList{"Подтвердите: Вы уверены что хотите выйти из программы?"});
-        QCOMPARE(ends, 0);
+        QCOMPARE(rig.asked, QStringList{"Подтвердите: Вы уверены что хотите выйти из программы?"});
+        QCOMPARE(rig.ends, 0);
         QVERIFY(m->isVisible());
         QVERIFY(m->Timer4->isActive());
         QCOMPARE(m->StepNo, qint16(2));
 
-        answerYes = true;
+        rig.answerYes = true;
         QTest::mouseClick(m->btnExit, Qt::LeftButton);
-        QCOMPARE(ends, 1);
-        QCOMPARE(asked.size(), 2);
-        QCOMPARE(clipAtEnd, QString());
-        answerYes = false;
+        QCOMPARE(rig.ends, 1);
+        QCOMPARE(rig.asked.size(), 2);
+        QCOMPARE(rig.clipAtEnd, QString());
+        rig.answerYes = false;
     }
 
     // The three ways out of the test leave the player 4095 x 3255 where it
@@ -696,7 +624,7 @@ private slots:
                 QTest::mouseClick(shell::frmFULLtestEND().get()->cmdEXIT, Qt::LeftButton);
             }
         }
-        flushDeletes();
+        lessonrig::flushDeletes();
         QVERIFY(m->isVisible());
         QVERIFY(!shell::frmFullTest().isLoaded());
         QCOMPARE(playerPlace(m->MP1()), QString("2840,220 4095x3255"));
