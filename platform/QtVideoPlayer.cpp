@@ -10,40 +10,94 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
-QtVideoPlayer::QtVideoPlayer(QWidget* parent)
-    : QWidget(parent), player_(new QMediaPlayer(this)), sink_(new QVideoSink(this)) {
-    player_->setVideoSink(sink_);
-    connect(sink_, &QVideoSink::videoFrameChanged, this, &QtVideoPlayer::onFrame);
+#include <algorithm>
+
+QtVideoPlayer::QtVideoPlayer(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 QtVideoPlayer::~QtVideoPlayer() {
-    // Stop decoding before the sink goes away.
-    player_->stop();
-    player_->setVideoSink(nullptr);
+    // Stop decoding before the sinks go away.
+    for (const Pipeline& p : pipelines_) {
+        p.player->stop();
+        p.player->setVideoSink(nullptr);
+    }
+}
+
+QtVideoPlayer::Pipeline& QtVideoPlayer::pipelineFor(const QString& path) {
+    const auto kept = std::find_if(pipelines_.begin(), pipelines_.end(),
+                                   [&](const Pipeline& p) { return p.path == path; });
+    if (kept != pipelines_.end()) {
+        std::rotate(kept, kept + 1, pipelines_.end());
+        return pipelines_.back();
+    }
+    if (pipelines_.size() >= MaxPipelines) {
+        // The clip used longest ago makes room; it is not the loaded one.
+        const Pipeline old = pipelines_.front();
+        pipelines_.erase(pipelines_.begin());
+        old.player->stop();
+        old.player->setVideoSink(nullptr);
+        old.player->deleteLater();
+        old.sink->deleteLater();
+    }
+    auto* player = new QMediaPlayer(this);
+    auto* sink = new QVideoSink(this);
+    player->setVideoSink(sink);
+    connect(sink, &QVideoSink::videoFrameChanged, this,
+            [this, sink](const QVideoFrame& frame) { onFrame(sink, frame); });
+    player->setSource(QUrl::fromLocalFile(path));
+    pipelines_.push_back({path, player, sink});
+    return pipelines_.back();
+}
+
+void QtVideoPlayer::leaveCurrent() {
+    // Stopping a playing pipeline, or rewinding one that is still pausing,
+    // waits for it to settle: a third of a second.  Rewound while it plays
+    // and then paused, it waits for nothing.  A paused clip is rewound when
+    // it is loaded again, long settled by then.
+    if (player_ && player_->playbackState() == QMediaPlayer::PlayingState) {
+        player_->setPosition(0);
+        player_->pause();
+    }
+    player_ = nullptr;
+}
+
+QMediaPlayer* QtVideoPlayer::mediaPlayer() const {
+    if (player_)
+        return player_;
+    if (!idle_)
+        idle_ = new QMediaPlayer(const_cast<QtVideoPlayer*>(this));
+    return idle_;
 }
 
 void QtVideoPlayer::setClipFile(const QString& file) {
     pending_ = Pending::None;
     clip_ = file;
     frame_ = QImage();
-    if (file.isEmpty()) {
-        player_->stop();
-        player_->setSource(QUrl());
-    } else {
-        player_->setSource(QUrl::fromLocalFile(datapath::resolve(file)));
-        // A loaded clip shows its first frame until it is played.
+    leaveCurrent();
+    // A clip that is missing (or not a regular file) loads nothing.
+    const QString path = file.isEmpty() ? QString() : datapath::resolveFile(file);
+    if (!path.isEmpty()) {
+        const Pipeline& pipeline = pipelineFor(path);
+        player_ = pipeline.player;
+        // A loaded clip shows its first frame until it is played: a kept
+        // clip that is already at its start shows the frame it holds.
+        if (player_->position() != 0)
+            player_->setPosition(0);
+        else if (const QVideoFrame held = pipeline.sink->videoFrame(); held.isValid())
+            frame_ = held.toImage();
         schedule(Pending::FirstFrame);
     }
     update();
 }
 
 double QtVideoPlayer::ClipPosition() const {
-    return player_->position() / 1000.0;
+    return player_ ? player_->position() / 1000.0 : 0.0;
 }
 
 void QtVideoPlayer::setClipPosition(double seconds) {
-    player_->setPosition(static_cast<qint64>(seconds * 1000.0));
+    if (player_)
+        player_->setPosition(static_cast<qint64>(seconds * 1000.0));
 }
 
 // The decoder starts its video output through this thread's event loop.
@@ -61,7 +115,7 @@ void QtVideoPlayer::schedule(Pending what) {
         [this] {
             const Pending what = pending_;
             pending_ = Pending::None;
-            if (clip_.isEmpty())
+            if (!player_)
                 return;
             if (what == Pending::Play)
                 player_->play();
@@ -80,7 +134,7 @@ void QtVideoPlayer::PlayClip() {
 void QtVideoPlayer::StopClip() {
     if (pending_ == Pending::Play)
         pending_ = Pending::FirstFrame;
-    if (player_->playbackState() == QMediaPlayer::PlayingState)
+    if (player_ && player_->playbackState() == QMediaPlayer::PlayingState)
         player_->pause();
 }
 
@@ -89,7 +143,8 @@ void QtVideoPlayer::HaltClip() {
 }
 
 bool QtVideoPlayer::isPlaying() const {
-    return pending_ == Pending::Play || player_->playbackState() == QMediaPlayer::PlayingState;
+    return pending_ == Pending::Play ||
+           (player_ && player_->playbackState() == QMediaPlayer::PlayingState);
 }
 
 void QtVideoPlayer::setLeft(double tw) {
@@ -114,8 +169,9 @@ void QtVideoPlayer::applyGeometry() {
                 std::max(0, twips::toPx(height_)));
 }
 
-void QtVideoPlayer::onFrame(const QVideoFrame& frame) {
-    if (!frame.isValid())
+void QtVideoPlayer::onFrame(const QVideoSink* sink, const QVideoFrame& frame) {
+    // Frames of a clip that is no longer loaded are not shown.
+    if (!frame.isValid() || !player_ || player_->videoSink() != sink)
         return;
     frame_ = frame.toImage();
     ++frames_;

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <vector>
+
 class QMediaPlayer;
 class QVideoSink;
 class QVideoFrame;
@@ -13,6 +15,13 @@ class QVideoFrame;
 // QMediaPlayer (GStreamer) into a video sink and painted, scaled to the
 // player's size, by this widget.  Place and size are kept in twips exactly
 // as set and applied to the widget's geometry.
+//
+// Tearing down a media pipeline that has played holds the thread for about a
+// third of a second, and a lesson changes between its two clips all the
+// time.  So the player keeps a pipeline ready for each clip file it has
+// loaded (up to MaxPipelines) and only switches between them: a clip that
+// is unloaded or replaced is paused and kept.  To the lessons nothing of
+// this shows: loading a clip, a kept one included, shows it from its start.
 class QtVideoPlayer : public QWidget, public VideoPlayer {
     Q_OBJECT
 public:
@@ -46,8 +55,13 @@ public:
     void setWidth(double tw) override;
     void setHeight(double tw) override;
 
-    // For tests and diagnostics.
-    QMediaPlayer* mediaPlayer() const { return player_; }
+    // Clip files with a pipeline kept ready: the lessons use two.
+    static constexpr std::size_t MaxPipelines = 2;
+
+    // For tests and diagnostics: the pipeline of the loaded clip, or one
+    // that holds nothing while no clip is loaded.
+    QMediaPlayer* mediaPlayer() const;
+    std::size_t pipelines() const { return pipelines_.size(); }
     // Playing, or about to play when the current handler returns.
     bool isPlaying() const;
     QImage lastFrame() const { return frame_; }
@@ -58,11 +72,22 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
-    void applyGeometry();
-    void onFrame(const QVideoFrame& frame);
+    struct Pipeline {
+        QString path; // the real path of the clip file
+        QMediaPlayer* player;
+        QVideoSink* sink;
+    };
 
-    QMediaPlayer* player_;
-    QVideoSink* sink_;
+    void applyGeometry();
+    void onFrame(const QVideoSink* sink, const QVideoFrame& frame);
+    // The pipeline for a clip file, made when there is none yet.
+    Pipeline& pipelineFor(const QString& path);
+    // Pauses the loaded clip's pipeline and keeps it.
+    void leaveCurrent();
+
+    std::vector<Pipeline> pipelines_; // the most recently used last
+    QMediaPlayer* player_ = nullptr;  // the loaded clip's; null while none is loaded
+    mutable QMediaPlayer* idle_ = nullptr;
     QString clip_;
     QImage frame_;
     int frames_ = 0;

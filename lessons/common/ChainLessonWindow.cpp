@@ -1,7 +1,7 @@
 #include "lessons/common/ChainLessonWindow.h"
 
 #include "lessons/common/ClickableLabel.h"
-#include "lessons/common/WrapButton.h"
+#include "platform/Controls.h"
 #include "platform/DesignFont.h"
 #include "platform/PictureBox.h"
 #include "platform/QtPagePane.h"
@@ -20,25 +20,17 @@ namespace lessons {
 
 namespace {
 
-// The design colours are written &H00BBGGRR&.
-QColor designColour(QRgb bgr) {
-    return QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff));
-}
+using controls::designColour;
+using controls::name;
 
-const QColor FrameCaptionColour = designColour(0xC00000);
 const QColor DividerColour = designColour(0x0040C0);
 
 QFont windowFont() {
     return designFont("MS Sans Serif", 8.25);
 }
 
-void name(QWidget* w, const QString& objectName, const QString& accessibleName) {
-    w->setObjectName(objectName);
-    w->setAccessibleName(accessibleName);
-}
-
-QRect place(const Place& p) {
-    return twips::rect(p.left, p.top, p.width, p.height);
+QRectF place(const Place& p) {
+    return {p.left, p.top, p.width, p.height};
 }
 
 // The line between the step-button columns (or rows).
@@ -63,18 +55,9 @@ private:
     QPoint from_, to_;
 };
 
-QGroupBox* panel(QWidget* parent, const char* objectName, const QString& caption) {
-    auto* g = new QGroupBox(caption, parent);
-    name(g, QString::fromUtf8(objectName), caption);
-    g->setFont(designFont("MS Sans Serif", 9.75, true));
-    g->setStyleSheet(
-        QStringLiteral("QGroupBox::title { color: %1; }").arg(FrameCaptionColour.name()));
-    return g;
-}
-
 } // namespace
 
-ChainLessonWindow::ChainLessonWindow(const ChainWindowDesign& design, std::int16_t& switchState)
+ChainLessonWindow::ChainLessonWindow(const ChainWindowDesign& design, Word& switchState)
     : design_(design), switchState_(switchState) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromUtf8(design.caption));
@@ -86,14 +69,14 @@ ChainLessonWindow::ChainLessonWindow(const ChainWindowDesign& design, std::int16
 
     All_pic = new PictureBox(this);
     name(All_pic, QStringLiteral("All_pic"), QStringLiteral("Схема управления стрелкой"));
-    All_pic->setGeometry(place(design.schematic));
+    controls::place(All_pic, place(design.schematic));
     All_pic->setAutoSize(design.schematic.width == 0);
 
     buildPanels();
 
     WB1 = new QtPagePane(design.pageInAnalysisPanel ? static_cast<QWidget*>(Frame1) : this);
     name(WB1, QStringLiteral("WB1"), QStringLiteral("Пояснение к шагу"));
-    WB1->setGeometry(place(design.page));
+    controls::place(WB1, place(design.page));
 
     player = new QtVideoPlayer(this);
     name(player, QStringLiteral("MP1"), QStringLiteral("Видеоролик перевода стрелки"));
@@ -126,48 +109,35 @@ QString ChainLessonWindow::literal(const char* path) const {
 }
 
 QPushButton* ChainLessonWindow::addButton(QWidget* parent, const ButtonDesign& d) {
-    const QString caption = QString::fromUtf8(d.caption);
-    auto* b = new WrapButton(caption, parent);
-    name(b, QString::fromUtf8(d.name), caption);
-    b->setGeometry(place(d.place));
-    b->setCursor(skinPointer());
-    return b;
+    return controls::button(parent, QString::fromUtf8(d.name), QString::fromUtf8(d.caption),
+                            QString(), place(d.place));
 }
 
 QLabel* ChainLessonWindow::addLabel(QWidget* parent, const LabelDesign& d) {
-    const QString text = QString::fromUtf8(d.text);
-    auto* l = new QLabel(text, parent);
-    name(l, QString::fromUtf8(d.name), text);
+    QLabel* l = controls::label(parent, QString::fromUtf8(d.name), QString::fromUtf8(d.text), {});
     QFont f = windowFont();
     if (d.pointSize > 0)
         f.setPointSizeF(d.pointSize);
     f.setBold(d.bold);
     l->setFont(f);
-    if (d.coloured) {
-        QPalette pal = l->palette();
-        // A disabled label keeps the toolkit's grey text.
-        pal.setColor(QPalette::Active, QPalette::WindowText, designColour(d.colour));
-        pal.setColor(QPalette::Inactive, QPalette::WindowText, designColour(d.colour));
-        l->setPalette(pal);
-    }
+    if (d.coloured)
+        controls::setColours(l, designColour(d.colour));
     if (d.centred)
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     l->setWordWrap(d.place.width > 0);
     if (d.transparent)
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    l->move(twips::point(d.place.left, d.place.top));
-    if (d.place.width > 0)
-        l->resize(twips::size(d.place.width, d.place.height));
-    else
+    if (d.place.width == 0)
         l->adjustSize();
+    controls::place(l, place(d.place));
     return l;
 }
 
 void ChainLessonWindow::buildPanels() {
-    Frame1 = panel(this, "Frame1", QStringLiteral("Анализ работы схемы"));
-    Frame1->setGeometry(place(design_.analysisPanel));
-    Frame2 = panel(this, "Frame2", QStringLiteral("Тест"));
-    Frame2->setGeometry(place(design_.testPanel));
+    Frame1 = controls::panel(this, QStringLiteral("Frame1"), QStringLiteral("Анализ работы схемы"),
+                             place(design_.analysisPanel));
+    Frame2 = controls::panel(this, QStringLiteral("Frame2"), QStringLiteral("Тест"),
+                             place(design_.testPanel));
 
     btnINplus = addButton(Frame1, design_.throwToPlus);
     btnINminus = addButton(Frame1, design_.throwToMinus);
@@ -216,7 +186,7 @@ void ChainLessonWindow::buildCommands() {
 
     about = new ClickableLabel(this);
     name(about, QStringLiteral("about"), QStringLiteral("О программе"));
-    about->setGeometry(place(design_.about));
+    controls::place(about, place(design_.about));
 
     timer_START = new QTimer(this);
     timer_START->setObjectName(QStringLiteral("timer_START"));

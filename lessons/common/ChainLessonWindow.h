@@ -6,7 +6,6 @@
 
 #include <QColor>
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -55,7 +54,7 @@ struct StepButtonRow {
     const char* name;
     const char* caption;
     Place place;
-    std::int16_t switchState;
+    Word switchState;
     int chain;
     int stage;
     bool rewind;
@@ -127,7 +126,7 @@ inline constexpr const char* LockGroupNames[] = {
 class ChainLessonWindow : public Form, public LessonOperations {
     Q_OBJECT
 public:
-    ChainLessonWindow(const ChainWindowDesign& design, std::int16_t& switchState);
+    ChainLessonWindow(const ChainWindowDesign& design, Word& switchState);
     ~ChainLessonWindow() override;
 
     PictureBox* All_pic;
@@ -221,7 +220,7 @@ private:
     QPushButton* addButton(QWidget* parent, const ButtonDesign& d);
 
     const ChainWindowDesign& design_;
-    std::int16_t& switchState_;
+    Word& switchState_;
     std::unique_ptr<LessonRuns> runs_;
 };
 

@@ -6,9 +6,8 @@
 
 namespace lessons {
 
-LessonRuns::LessonRuns(std::array<QTimer*, RunCount> timers, qint16& stepNo,
-                       std::int16_t& switchState, std::array<RunTable, RunCount> tables,
-                       Lesson lesson, LockGroup lockGroup)
+LessonRuns::LessonRuns(std::array<QTimer*, RunCount> timers, qint16& stepNo, Word& switchState,
+                       std::array<RunTable, RunCount> tables, Lesson lesson, LockGroup lockGroup)
     : timers_(timers), stepNo_(stepNo), switchState_(switchState), tables_(tables),
       lesson_(std::move(lesson)), lockGroup_(std::move(lockGroup)) {
     for (int r = 0; r < RunCount; ++r) {

@@ -2,10 +2,10 @@
 
 #include "lessons/common/LockGroup.h"
 #include "lessons/common/Sequencer.h"
+#include "lessons/common/Word.h"
 
 #include <QtGlobal>
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -62,7 +62,7 @@ public:
     };
 
     // timers: Timer1 to Timer4; tables: in the order of Run.
-    LessonRuns(std::array<QTimer*, RunCount> timers, qint16& stepNo, std::int16_t& switchState,
+    LessonRuns(std::array<QTimer*, RunCount> timers, qint16& stepNo, Word& switchState,
                std::array<RunTable, RunCount> tables, Lesson lesson, LockGroup lockGroup);
 
     // "перевести в минус": refused while the switch lies in minus.
@@ -92,7 +92,7 @@ private:
 
     std::array<QTimer*, RunCount> timers_;
     qint16& stepNo_;
-    std::int16_t& switchState_;
+    Word& switchState_;
     std::array<RunTable, RunCount> tables_;
     Lesson lesson_;
     LockGroup lockGroup_;

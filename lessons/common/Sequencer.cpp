@@ -2,25 +2,56 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 namespace lessons {
 
 Sequencer::Sequencer(QTimer& timer, qint16& stepNo, std::span<const SequenceTick> ticks,
                      Actions actions)
-    : timer_(timer), stepNo_(stepNo), ticks_(ticks), actions_(std::move(actions)) {}
+    : timer_(timer), stepNo_(stepNo), ticks_(ticks), actions_(std::move(actions)) {
+    // The intervals are the lesson's pacing: a coarse timer may fire 5 % of
+    // its interval late, a quarter of a second on a 5 s step.
+    timer_.setTimerType(Qt::PreciseTimer);
+    clock_.start();
+}
 
 void Sequencer::start(int firstIntervalMs) {
     stepNo_ = 1;
     timer_.setInterval(firstIntervalMs);
     timer_.start();
+    intervalMs_ = firstIntervalMs;
+    dueMs_ = clock_.elapsed() + firstIntervalMs;
+}
+
+void Sequencer::rearm(int intervalMs, qint64 lateMs) {
+    timer_.setInterval(int(std::max<qint64>(1, intervalMs - lateMs)));
 }
 
 void Sequencer::tick() {
     if (stepNo_ < 1 || stepNo_ > qint16(ticks_.size()))
         return;
     const SequenceTick& row = ticks_[std::size_t(stepNo_ - 1)];
+
+    // A repeating precise timer keeps its own schedule: a tick it delivers
+    // late does not move the next one.  Setting its interval restarts the
+    // wait from now, so that is done only when the interval changes (or the
+    // last wait was shortened), before the stage runs, and shortened by how
+    // late this tick came.  A tick called directly, while the timer is not
+    // due or overdue and not yet delivered, starts the next wait afresh.
+    const qint64 now = clock_.elapsed();
+    const bool delivered = timer_.isActive() && timer_.remainingTime() > 0 && now >= dueMs_;
+    const qint64 lateMs = delivered ? now - dueMs_ : 0;
+    if (row.intervalMs != KeepInterval)
+        intervalMs_ = row.intervalMs;
+    dueMs_ = (delivered ? dueMs_ : now) + intervalMs_;
+    if (timer_.interval() != intervalMs_)
+        rearm(intervalMs_, lateMs);
+    const int armed = timer_.interval();
     if (row.chain != NoStage && actions_.runStage)
         actions_.runStage(row.chain, row.step);
-    if (row.intervalMs != KeepInterval)
+    // A stage that armed the timer itself still leaves it at the row's
+    // interval.
+    if (row.intervalMs != KeepInterval && timer_.interval() != armed)
         timer_.setInterval(row.intervalMs);
     ++stepNo_;
     if (row.ends && actions_.end)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QtGlobal>
 #include <functional>
 #include <span>
@@ -30,6 +31,9 @@ inline constexpr int KeepInterval = -1;
 // last row it runs the lesson's end actions.  A tick with any other StepNo
 // does nothing.  The lesson's start operation calls start() among its own
 // steps, in its own order.
+// The ticks keep to their schedule (the start, then the intervals of the
+// rows before): the timer is made precise, and a tick that the timer
+// delivers late does not delay the ticks after it.
 class Sequencer {
 public:
     struct Actions {
@@ -51,10 +55,17 @@ public:
     QTimer& timer() const { return timer_; }
 
 private:
+    // Gives the timer a new interval, the wait starting when this tick was
+    // due.
+    void rearm(int intervalMs, qint64 lateMs);
+
     QTimer& timer_;
     qint16& stepNo_;
     std::span<const SequenceTick> ticks_;
     Actions actions_;
+    QElapsedTimer clock_;
+    qint64 dueMs_ = 0;   // when the next tick is due, on clock_
+    int intervalMs_ = 0; // the interval the sequence runs at
 };
 
 } // namespace lessons

@@ -1,6 +1,7 @@
 #include "DataPath.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
@@ -123,6 +124,24 @@ QString resolve(const QString& literal) {
 
 bool exists(const QString& literal) {
     return QFileInfo::exists(resolve(literal));
+}
+
+QString resolveFile(const QString& literal) {
+    const QString path = resolve(literal);
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes) {
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maxBytes)
+        return std::nullopt;
+    QByteArray bytes = file.read(file.size());
+    // A file that grew since its size was taken is held to the bound too.
+    if (!file.read(1).isEmpty())
+        return std::nullopt;
+    return bytes;
 }
 
 } // namespace datapath

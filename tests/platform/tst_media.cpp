@@ -37,6 +37,9 @@ private slots:
                          appPath + "/data/avi/plus to minus.avi"});
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), 0);
+        for (const char* other : {"minus to plus.avi", "third.avi"})
+            QVERIFY(QFile::copy(appPath + "/data/avi/plus to minus.avi",
+                                appPath + "/data/avi/" + other));
         testdata::write(appPath, "data/wav/short.wav", testdata::toneWav(0.3));
         testdata::write(appPath, "data/wav/long.wav", testdata::toneWav(3.0));
         systembeep::install([] { ++beeps; });
@@ -103,8 +106,42 @@ private slots:
 
         player.setClipFile(appPath + "\\data\\avi\\plus to minus.avi");
         player.PlayClip();
-        QCOMPARE(player.mediaPlayer()->playbackState(), QMediaPlayer::StoppedState);
+        QVERIFY(player.mediaPlayer()->playbackState() != QMediaPlayer::PlayingState);
         QTRY_COMPARE(player.mediaPlayer()->playbackState(), QMediaPlayer::PlayingState);
+    }
+
+    // A clip loaded again after another one starts from its beginning, as a
+    // fresh load would; the two clips of a lesson keep their pipelines, and
+    // a third file takes the place of the one used longest ago.
+    void clipsChangeWithoutLosingTheirStart() {
+        QtVideoPlayer player;
+        player.resize(160, 120);
+        const QString a = appPath + "\\data\\avi\\plus to minus.avi";
+        const QString b = appPath + "\\data\\avi\\minus to plus.avi";
+        player.setClipFile(a);
+        player.PlayClip();
+        QTRY_VERIFY_WITH_TIMEOUT(player.ClipPosition() > 0.3, 20000);
+        QMediaPlayer* first = player.mediaPlayer();
+
+        player.setClipFile(b);
+        QCOMPARE(player.ClipFile(), b);
+        QVERIFY(player.mediaPlayer() != first);
+        QVERIFY(first->playbackState() != QMediaPlayer::PlayingState);
+        QTRY_VERIFY_WITH_TIMEOUT(player.framesShown() > 0 && !player.lastFrame().isNull(), 20000);
+
+        player.setClipFile(a);
+        QCOMPARE(player.mediaPlayer(), first);
+        QCOMPARE(player.ClipPosition(), 0.0);
+        QVERIFY(!player.isPlaying());
+        QCOMPARE(player.pipelines(), std::size_t(2));
+        player.PlayClip();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            player.mediaPlayer()->playbackState() == QMediaPlayer::PlayingState, 10000);
+
+        player.setClipFile(appPath + "\\data\\avi\\third.avi");
+        QCOMPARE(player.pipelines(), QtVideoPlayer::MaxPipelines);
+        player.setClipFile(a);
+        QCOMPARE(player.mediaPlayer(), first);
     }
 
     void doubleClickRaisesEnlargeEvent() {

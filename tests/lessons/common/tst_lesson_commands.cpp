@@ -103,6 +103,8 @@ private slots:
         QCOMPARE(stepNo, qint16(1));
         QVERIFY(timer.isActive());
         QCOMPARE(timer.interval(), 1000);
+        // The intervals are the pacing: no coarse timer slack.
+        QCOMPARE(timer.timerType(), Qt::PreciseTimer);
         QList<int> intervals;
         for (int i = 0; i < 5; ++i) {
             seq.tick();

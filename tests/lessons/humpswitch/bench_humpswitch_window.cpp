@@ -11,15 +11,19 @@
 #include "shell/PageWindows.h"
 #include "shell/core/Startup.h"
 
-#include "lessons/WindowBench.h"
+#include "lessons/BenchSupport.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
 
 using namespace humpswitch;
-using namespace windowbench;
+using namespace bench;
 
 namespace {
+
 constexpr int Runs = 15;
+
 } // namespace
 
 class BenchHumpswitchWindow : public QObject {
@@ -36,29 +40,40 @@ private slots:
     }
 
     void openingTheLessonWindow() {
-        const bool timed = timeOpenings(
-            QSize(1013, 697), Runs, "lesson window, creation to end of activation:",
-            [] {
-                frmMain().show();
-                return spin([] {
-                    return frmMain().isLoaded() && frmMain()->Activated &&
-                           shell::frmPlan().isLoaded() && shell::frmPlan()->isVisible() &&
-                           frmMain()->CB2->currentIndex() == 0;
-                });
-            },
-            [] {
-                shell::frmPlan().unload();
-                frmMain().unload();
-            });
-        QVERIFY(timed);
+        QList<qint64> empty, lesson;
+        for (int i = 0; i < Runs; ++i) {
+            const qint64 emptyNs = emptyWindowNs({1013, 697});
+            QVERIFY(emptyNs > 0);
+            empty << emptyNs;
+
+            QElapsedTimer t;
+            t.start();
+            frmMain().show();
+            QVERIFY(spin([] {
+                return frmMain().isLoaded() && frmMain()->Activated &&
+                       shell::frmPlan().isLoaded() && shell::frmPlan()->isVisible();
+            }));
+            lesson << t.nsecsElapsed();
+            QCOMPARE(frmMain()->CB2->currentIndex(), 0);
+
+            settle(300);
+            shell::frmPlan().unload();
+            frmMain().unload();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        qInfo().noquote() << "empty Qt window, show to active:              " << summary(empty);
+        qInfo().noquote() << "lesson window, creation to end of activation:" << summary(lesson);
     }
 
     // The program as it starts: its peak resident memory once the first
     // activation is over and the clip is shown.
     void programPeakMemory() {
-        const QString line = programMemory(appPath + "/humpswitch");
-        QVERIFY(!line.isEmpty());
-        qInfo().noquote() << line;
+        const Memory mem = programMemory(appPath + "/humpswitch");
+        const qint64 hwm = mem.peakKb, rss = mem.residentKb;
+        QVERIFY(hwm > 0);
+        qInfo().noquote() << QStringLiteral("humpswitch after start: peak %1 MB, resident %2 MB")
+                                 .arg(hwm / 1024.0, 0, 'f', 1)
+                                 .arg(rss / 1024.0, 0, 'f', 1);
     }
 };
 

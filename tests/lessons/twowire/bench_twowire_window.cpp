@@ -14,13 +14,13 @@
 #include "shell/PageWindows.h"
 #include "shell/core/Startup.h"
 
-#include "lessons/WindowBench.h"
+#include "lessons/BenchSupport.h"
 
 #include <QApplication>
 #include <QTimer>
 
 using namespace twowire;
-using namespace windowbench;
+using namespace bench;
 
 namespace {
 constexpr int Runs = 15;
@@ -62,9 +62,11 @@ private slots:
     // The program as it starts: its peak resident memory once the start
     // has loaded the clip and the window is shown.
     void programPeakMemory() {
-        const QString line = programMemory(appPath + "/twowire");
-        QVERIFY(!line.isEmpty());
-        qInfo().noquote() << line;
+        const Memory mem = programMemory(appPath + "/twowire");
+        QVERIFY(mem.peakKb > 0);
+        qInfo().noquote() << QStringLiteral("twowire after start: peak %1 MB, resident %2 MB")
+                                 .arg(mem.peakKb / 1024.0, 0, 'f', 1)
+                                 .arg(mem.residentKb / 1024.0, 0, 'f', 1);
     }
 };
 

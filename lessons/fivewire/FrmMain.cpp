@@ -1,0 +1,107 @@
+#include "lessons/fivewire/FrmMain.h"
+
+#include "lessons/fivewire/FrmAbout.h"
+#include "lessons/fivewire/WindowDesign.h"
+#include "platform/DesignFont.h"
+#include "platform/PictureBox.h"
+#include "platform/QtPagePane.h"
+#include "platform/QtVideoPlayer.h"
+#include "platform/Twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+#include <cstring>
+
+namespace fivewire {
+
+static_assert(std::is_same_v<std::remove_cvref_t<decltype(SwitchState)>, std::int16_t>);
+
+namespace {
+
+// What the element pictures show, for the screen reader.
+QString elementName(const QString& box) {
+    if (box.startsWith(QLatin1String("L_")))
+        return QStringLiteral("Лампа ") + box;
+    if (box == QLatin1String("Handl1"))
+        return QStringLiteral("Рукоятка стрелки");
+    return QStringLiteral("Реле ") + box;
+}
+
+} // namespace
+
+FrmMain::FrmMain() : ChainLessonWindow(Design, SwitchState) {
+    for (int b = 0; b < BoxCount; ++b) {
+        auto* box = new PictureBox(All_pic);
+        const QString boxName = QString::fromUtf8(Boxes[b].name);
+        box->setObjectName(boxName);
+        box->setAccessibleName(elementName(boxName));
+        box->move(twips::point(Boxes[b].left, Boxes[b].top));
+        boxes[std::size_t(b)] = box;
+    }
+    Handl1 = All_pic->findChild<PictureBox*>(QStringLiteral("Handl1"));
+    Q_ASSERT(Handl1);
+    bindHandle(Handl1);
+
+    P1 = new PictureBox(All_pic);
+    P1->setObjectName(QStringLiteral("P1"));
+    P1->setAccessibleName(QStringLiteral("Реле P1"));
+    P1->setGeometry(twips::rect(11520, 3000, 435, 420));
+
+    lblP = new QLabel(QStringLiteral("П"), All_pic);
+    lblP->setObjectName(QStringLiteral("Метка8"));
+    lblP->setAccessibleName(QStringLiteral("П"));
+    lblP->setFont(designFont("MS Sans Serif", 8.25, true));
+    lblP->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblP->setGeometry(twips::rect(5040, 2760, 255, 255));
+
+    // Not in the lock group, and with the standard pointer.
+    btnRemoveHighlighting = new QPushButton(QStringLiteral("Убрать выделение"), Frame1);
+    btnRemoveHighlighting->setObjectName(QStringLiteral("Комманда17"));
+    btnRemoveHighlighting->setAccessibleName(QStringLiteral("Убрать выделение"));
+    btnRemoveHighlighting->setGeometry(twips::rect(120, 1200, 3495, 255));
+    connect(btnRemoveHighlighting, &QPushButton::clicked, this, &FrmMain::RemoveHighlighting);
+
+    std::array<PictureTarget*, BoxCount> targets{};
+    std::copy(boxes.begin(), boxes.end(), targets.begin());
+    lesson_ = std::make_unique<Lesson>(LessonControls{*All_pic, *WB1, *player, targets});
+}
+
+FrmMain::~FrmMain() = default;
+
+void FrmMain::RemoveHighlighting() {
+    All_pic->loadPicture(literal(files::BaseSchematic));
+    lesson_->ClearHighlights();
+}
+
+void FrmMain::runStage(int chain, int stage) {
+    lesson_->Step(chain, stage);
+}
+
+void FrmMain::clearHighlights() {
+    lesson_->ClearHighlights();
+}
+
+void FrmMain::prepareLesson() {
+    lesson_->InitLessonState();
+}
+
+void FrmMain::firstActivation() {
+    All_pic->loadPicture(literal(files::BaseSchematic));
+}
+
+void FrmMain::lessonStarted() {
+    lesson_->RedrawScheme();
+}
+
+FormSlotBase& FrmMain::AboutBox() {
+    return frmAbout();
+}
+
+FormSlot<FrmMain>& frmMain() {
+    static FormSlot<FrmMain> slot;
+    return slot;
+}
+
+} // namespace fivewire

@@ -1,0 +1,667 @@
+// fivewire's lesson window on real widgets: the start-up, the panels and the
+// video zoom, the four runs driven tick by tick with their guards and the
+// one-run-at-a-time mend, the step buttons, the exit, the ways out of the
+// test and the about box.
+#include "lessons/common/ClickableLabel.h"
+#include "lessons/fivewire/FrmAbout.h"
+#include "lessons/fivewire/FrmMain.h"
+#include "lessons/fivewire/Profile.h"
+#include "lessons/fivewire/WindowDesign.h"
+#include "platform/PictureBox.h"
+#include "platform/QtPagePane.h"
+#include "platform/QtVideoPlayer.h"
+#include "platform/Twips.h"
+#include "platform/YesNoBox.h"
+#include "platform/core/ProgramEnd.h"
+#include "shell/PageWindows.h"
+#include "shell/QuestionScreen.h"
+#include "shell/ResultScreen.h"
+#include "shell/TestIntro.h"
+#include "shell/TestWindows.h"
+#include "shell/core/Startup.h"
+#include "shell/core/TestRun.h"
+
+#include "lessons/PlayerPlace.h"
+#include "shell/TestFolder.h"
+#include "support/Fakes.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace fivewire;
+using lessons::ThrowingToPlus;
+
+namespace {
+
+void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString lit(const QString& literal) {
+    return shell::AppPath + literal;
+}
+QString plusClip() {
+    return lit("\\data\\avi\\plus to minus.avi");
+}
+QString minusClip() {
+    return lit("\\data\\avi\\minus to plus.avi");
+}
+QString stagePage(int chain, int stage) {
+    return lit(QStringLiteral("\\data\\htm\\%1_%2.htm").arg(chain).arg(stage));
+}
+
+// Records the order in which controls are disabled and enabled.
+struct EnabledJournal : QObject {
+    QStringList log;
+    explicit EnabledJournal(const QList<QWidget*>& widgets) {
+        for (QWidget* w : widgets)
+            w->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::EnabledChange)
+            log << o->objectName() + (static_cast<QWidget*>(o)->isEnabled() ? "+" : "-");
+        return false;
+    }
+};
+
+QStringList lockOrder(const char* sign) {
+    QStringList out;
+    for (const char* n : lessons::LockGroupNames)
+        out << QString::fromUtf8(n) + QLatin1String(sign);
+    return out;
+}
+
+enum RunKind { ThrowPlus, ThrowMinus, DemoPlus, DemoMinus };
+
+} // namespace
+
+class TestFivewireWindow : public QObject {
+    Q_OBJECT
+    TestFolder folder;
+    InstalledSound<RecordingSoundDevice> sound;
+    QStringList asked;
+    bool answerYes = false;
+    int ends = 0;
+
+    // Shows the window as Main does, waits for its first activation and
+    // runs the start timer's tick.
+    FrmMain* open() {
+        frmMain().show();
+        FrmMain* m = frmMain().get();
+        if (!QTest::qWaitFor([m] { return m->Activated; }))
+            return nullptr;
+        if (m->timer_START->isActive())
+            m->StartLesson();
+        return m;
+    }
+
+    void closeLesson() {
+        const bool yes = answerYes;
+        answerYes = true;
+        frmMain().unload();
+        answerYes = yes;
+        flushDeletes();
+    }
+
+    QPushButton* button(FrmMain* m, const char* name) {
+        return m->findChild<QPushButton*>(QString::fromUtf8(name));
+    }
+
+    QPushButton* startButton(FrmMain* m, RunKind run) {
+        switch (run) {
+        case ThrowPlus:
+            return m->btnINplus;
+        case ThrowMinus:
+            return m->btnINminus;
+        case DemoPlus:
+            return m->btnWARK_to_plus;
+        case DemoMinus:
+            return m->btnWARK_to_minus;
+        }
+        return nullptr;
+    }
+    QTimer* runTimer(FrmMain* m, RunKind run) {
+        switch (run) {
+        case ThrowPlus:
+            return m->Timer3;
+        case ThrowMinus:
+            return m->Timer4;
+        case DemoPlus:
+            return m->Timer2;
+        case DemoMinus:
+            return m->Timer1;
+        }
+        return nullptr;
+    }
+    void tick(FrmMain* m, RunKind run) {
+        switch (run) {
+        case ThrowPlus:
+            m->ThrowToPlusTick();
+            break;
+        case ThrowMinus:
+            m->ThrowToMinusTick();
+            break;
+        case DemoPlus:
+            m->PlusDemoTick();
+            break;
+        case DemoMinus:
+            m->MinusDemoTick();
+            break;
+        }
+    }
+    QString running(FrmMain* m) {
+        QStringList out;
+        for (QTimer* t : {m->Timer1, m->Timer2, m->Timer3, m->Timer4})
+            if (t->isActive())
+                out << t->objectName();
+        return out.join('+');
+    }
+
+private slots:
+    void initTestCase() {
+        shell::setProfile(Profile());
+        shell::Main(folder.appPath, {});
+        yesnobox::setAnswerer([this](const QString& prompt, const QString& title) {
+            asked << title + ": " + prompt;
+            return answerYes;
+        });
+        programend::setEnder([this] { ++ends; });
+    }
+
+    void cleanupTestCase() {
+        closeLesson();
+        yesnobox::setAnswerer({});
+        programend::setEnder({});
+    }
+
+    void init() {
+        shell::ResetTestEngine();
+        asked.clear();
+        answerYes = false;
+        ends = 0;
+        sound.device.calls.clear();
+    }
+
+    void cleanup() {
+        for (FormSlotBase* s : std::initializer_list<FormSlotBase*>{
+                 &shell::frmFULLtestEND(), &shell::picView(), &shell::frmPAUSE(), &shell::fullTST(),
+                 &shell::frmFullTest(), &shell::frmPlan(), &shell::frmHelp(), &frmAbout()})
+            s->unload();
+        closeLesson();
+    }
+
+    // Load, first activation and StartLesson: the start timer armed once at
+    // 100 ms, the base schematic and the plan window, the analysis panel
+    // with the start page, the clip of the throw to minus stopped at the
+    // normal place, the test panel parked just off the left edge.
+    void startUp() {
+        frmMain().show();
+        FrmMain* m = frmMain().get();
+        QVERIFY(m->timer_START->isActive());
+        QCOMPARE(m->timer_START->interval(), 100);
+        QCOMPARE(SwitchState, lessons::Word(InPlus));
+        QVERIFY(shell::SoundOn);
+        QCOMPARE(m->Frame2->pos(), twips::point(-3935, 0));
+        QVERIFY(QTest::qWaitFor([m] { return m->Activated; }));
+        QCOMPARE(m->All_pic->pictureFile(), lit("\\data\\jpg\\all.bmp"));
+        QVERIFY(shell::frmPlan().isLoaded() && shell::frmPlan()->isVisible());
+        // The start timer's own tick, once.
+        QVERIFY(QTest::qWaitFor([m] { return !m->timer_START->isActive(); }));
+        QVERIFY(m->isVisible());
+        QCOMPARE(m->WB1->CurrentPage(), lit("\\data\\htm\\1.htm"));
+        QCOMPARE(m->MP1().ClipFile(), plusClip());
+        QVERIFY(!m->player->isPlaying());
+        QCOMPARE(playerPlace(m->MP1()), QString("11400,6000 3705x3000"));
+        QCOMPARE(m->Frame1->pos(), twips::point(11400, 0));
+        QCOMPARE(m->Frame2->pos(), twips::point(-3935, 0));
+        QCOMPARE(m->pos(), QPoint(0, 0));
+        QCOMPARE(m->size(), twips::size(15135, 10470));
+        QCOMPARE(m->windowTitle(), QString("Пятипроводная схема управления стрелкой"));
+        QVERIFY(m->BTN_umensh->isEnabled() && m->BTN_uvelich->isEnabled());
+        QCOMPARE(running(m), QString());
+
+        // A second activation reloads nothing and opens no plan window.
+        shell::frmPlan().unload();
+        m->All_pic->loadPicture(lit("\\Data\\JPG\\all_Din+.bmp"));
+        m->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), m);
+        QCOMPARE(m->All_pic->pictureFile(), lit("\\Data\\JPG\\all_Din+.bmp"));
+        QVERIFY(!shell::frmPlan().isLoaded());
+    }
+
+    void everyControlHasItsNamesAndPlace() {
+        FrmMain* m = open();
+        QVERIFY(m);
+        QStringList unnamed;
+        for (QWidget* c : m->findChildren<QWidget*>()) {
+            bool inner = false;
+            for (QWidget* p = c->parentWidget(); p && p != m; p = p->parentWidget())
+                inner = inner || qobject_cast<QAbstractScrollArea*>(p);
+            if (inner || c->objectName().startsWith("qt_"))
+                continue;
+            if (c->objectName().isEmpty() || c->accessibleName().isEmpty())
+                unnamed << QString(c->metaObject()->className()) + " " + c->objectName();
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+
+        // name, parent, place (width 0: the size is the control's own)
+        struct Row {
+            const char* name;
+            QWidget* parent;
+            QRect place;
+        };
+        const Row rows[] = {
+            {"WB1", m, {0, 9000, 11400, 1425}},
+            {"Frame1", m, {11400, 0, 3735, 5775}},
+            {"btnOBUCHEN", m, {11520, 9480, 1575, 495}},
+            {"btnTEST", m, {11520, 9960, 1575, 495}},
+            {"btnPlan", m, {11520, 9000, 1575, 495}},
+            {"btnHelp", m, {13200, 9000, 1215, 495}},
+            {"btnExit", m, {13560, 9960, 1455, 495}},
+            {"BTN_umensh", m, {14520, 9240, 255, 255}},
+            {"BTN_uvelich", m, {14880, 9240, 255, 255}},
+            {"Метка3", m, {11640, 5760, 3375, 375}},
+            {"about", m, {11400, 5880, 135, 135}},
+            {"Метка7", m, {14520, 9000, 0, 0}},
+            {"btnINplus", m->Frame1, {120, 600, 1695, 495}},
+            {"btnINminus", m->Frame1, {1920, 600, 1695, 495}},
+            {"btnWARK_to_plus", m->Frame1, {120, 5160, 1695, 495}},
+            {"btnWARK_to_minus", m->Frame1, {1920, 5160, 1695, 495}},
+            {"Комманда17", m->Frame1, {120, 1200, 3495, 255}},
+            {"Комманда6", m->Frame1, {7080, 4800, 1335, 615}},
+            {"Комманда9", m->Frame1, {9120, 4800, 1335, 615}},
+            {"Метка4", m->Frame1, {1200, 360, 1455, 255}},
+            {"Метка1", m->Frame1, {2040, 1680, 1575, 495}},
+            {"Метка2", m->Frame1, {120, 1680, 1575, 495}},
+            {"btnSTARTtest", m->Frame2, {720, 4920, 1935, 495}},
+            {"Метка5", m->Frame2, {120, 360, 3495, 4095}},
+            {"Handl1", m->All_pic, {9100, 1500, 0, 0}},
+            {"P1", m->All_pic, {11520, 3000, 435, 420}},
+            {"Метка8", m->All_pic, {5040, 2760, 255, 255}},
+        };
+        for (const Row& r : rows) {
+            auto* w = r.parent->findChild<QWidget*>(QString::fromUtf8(r.name),
+                                                    Qt::FindDirectChildrenOnly);
+            QVERIFY2(w, r.name);
+            QCOMPARE(w->pos(), twips::point(r.place.x(), r.place.y()));
+            if (r.place.width() > 0)
+                QCOMPARE(w->size(), twips::size(r.place.width(), r.place.height()));
+        }
+        for (const BoxRow& b : Boxes)
+            QVERIFY2(m->All_pic->findChild<PictureBox*>(QString::fromUtf8(b.name)), b.name);
+        for (const char* t : {"Timer1", "Timer2", "Timer3", "Timer4"})
+            QVERIFY(m->Frame1->findChild<QTimer*>(t));
+        QCOMPARE(m->Handl1->toolTip(), QString("Нажми для перевода стрелки"));
+        // Texts with their quotation marks, double blanks and Latin C.
+        QCOMPARE(m->findChild<QLabel*>("Метка2")->text(), QString("Перевод из \"--\" в \"+\""));
+        QCOMPARE(m->findChild<QLabel*>("Метка1")->text(), QString("Перевод из \"+\" в \"--\""));
+        QVERIFY(m->lblTestText->text().contains("18  вопросов"));
+        QVERIFY(m->lblTestText->text().contains("Для быстрого увеличения картинки"));
+        QCOMPARE(button(m, "Комманда8")->text().at(0), QChar(0x43));
+        QCOMPARE(button(m, "Комманда9")->text().at(0), QChar(0x43));
+        QCOMPARE(button(m, "Комманда7")->text().at(0), QChar(0x421));
+    }
+
+    // "Пройти тест" moves only the panels; "Изучение работы схемы" brings
+    // back the start page, reloads the clip of the switch position, and
+    // gives the player its normal size where it stands.
+    void panels_data() {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("clip");
+        QTest::newRow("in plus") << int(InPlus) << "plus to minus.avi";
+        QTest::newRow("in minus") << int(InMinus) << "minus to plus.avi";
+        QTest::newRow("throwing to plus") << int(ThrowingToPlus) << "minus to plus.avi";
+    }
+    void panels() {
+        QFETCH(int, state);
+        QFETCH(QString, clip);
+        FrmMain* m = open();
+        QVERIFY(m);
+        QTest::mouseClick(button(m, "Комманда13"), Qt::LeftButton);
+        const QString page = m->WB1->CurrentPage();
+        const QString heldClip = m->MP1().ClipFile();
+        QTest::mouseClick(m->BTN_uvelich, Qt::LeftButton);
+        QTest::mouseClick(m->btnTEST, Qt::LeftButton);
+        QCOMPARE(m->Frame1->pos(), twips::point(-3935, 0));
+        QCOMPARE(m->Frame2->pos(), twips::point(11400, 0));
+        QCOMPARE(m->WB1->CurrentPage(), page);
+        QCOMPARE(m->MP1().ClipFile(), heldClip);
+
+        SwitchState = lessons::Word(state);
+        QTest::mouseClick(m->btnOBUCHEN, Qt::LeftButton);
+        QCOMPARE(m->Frame1->pos(), twips::point(11400, 0));
+        QCOMPARE(m->Frame2->pos(), twips::point(-3935, 0));
+        QCOMPARE(m->WB1->CurrentPage(), lit("\\data\\htm\\1.htm"));
+        QCOMPARE(m->MP1().ClipFile(), lit("\\data\\avi\\" + clip));
+        QVERIFY(!m->player->isPlaying());
+        QCOMPARE(playerPlace(m->MP1()), QString("1,1 3705x3000"));
+        QVERIFY(!m->BTN_uvelich->isEnabled());
+        QVERIFY(m->BTN_umensh->isEnabled());
+    }
+
+    // "-" puts the player at its normal place; "+" moves it to the corner
+    // and triples what it has, but after the player's own enlarge event no
+    // further than the client area (15135 x 10470), in proportion.
+    void zoom() {
+        FrmMain* m = open();
+        QVERIFY(m);
+        VideoPlayer& mp = m->MP1();
+        QTest::mouseClick(m->BTN_umensh, Qt::LeftButton);
+        QCOMPARE(playerPlace(mp), QString("11400,6000 3705x3000"));
+        QVERIFY(!m->BTN_umensh->isEnabled() && m->BTN_uvelich->isEnabled());
+        QTest::mouseClick(m->BTN_uvelich, Qt::LeftButton);
+        QCOMPARE(playerPlace(mp), QString("1,1 11115x9000"));
+        QVERIFY(m->BTN_umensh->isEnabled() && !m->BTN_uvelich->isEnabled());
+        QTest::mouseClick(m->BTN_umensh, Qt::LeftButton);
+
+        QTest::mouseDClick(m->player, Qt::LeftButton);
+        QCOMPARE(playerPlace(mp), QString("1400,5000 11115x9000"));
+        QVERIFY(m->BTN_uvelich->isEnabled());
+        QTest::mouseClick(m->BTN_uvelich, Qt::LeftButton);
+        QCOMPARE(playerPlace(mp), QString("1,1 12930x10470"));
+        QCOMPARE(m->player->size(), twips::size(12930, 10470));
+    }
+
+    // Each run tick by tick: the stage's page (none on tick 3), the interval
+    // until the next tick, StepNo; at tick 8 the base schematic, the page of
+    // the end, the new switch position, the group unlocked in its order, and
+    // the clip of the next throw loaded and stopped.
+    void runs_data() {
+        QTest::addColumn<int>("run");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("chain");
+        QTest::addColumn<QList<int>>("intervals");
+        QTest::addColumn<QString>("endPage");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<QString>("endClip");
+        const QList<int> quick{1000, 100, 1000, 1000, 5000, 1000, 1000};
+        const QList<int> slow{5000, 100, 5000, 5000, 5000, 5000, 5000};
+        QTest::newRow("throw to plus") << int(ThrowPlus) << int(InMinus) << 2 << quick << "2_7"
+                                       << int(InPlus) << "plus to minus.avi";
+        QTest::newRow("throw to minus") << int(ThrowMinus) << int(InPlus) << 1 << quick << "1_7"
+                                        << int(InMinus) << "minus to plus.avi";
+        QTest::newRow("demo to plus") << int(DemoPlus) << int(InPlus) << 2 << slow << "1"
+                                      << int(InPlus) << "plus to minus.avi";
+        QTest::newRow("demo to minus") << int(DemoMinus) << int(InMinus) << 1 << slow << "1"
+                                       << int(InMinus) << "minus to plus.avi";
+    }
+    void runs() {
+        QFETCH(int, run);
+        QFETCH(int, before);
+        QFETCH(int, chain);
+        QFETCH(QList<int>, intervals);
+        QFETCH(QString, endPage);
+        QFETCH(int, after);
+        QFETCH(QString, endClip);
+        FrmMain* m = open();
+        QVERIFY(m);
+        SwitchState = lessons::Word(before);
+        QList<QWidget*> group;
+        for (const char* n : lessons::LockGroupNames)
+            group << m->Frame1->findChild<QWidget*>(QString::fromUtf8(n));
+        EnabledJournal journal(group);
+        QTimer* timer = runTimer(m, RunKind(run));
+
+        QTest::mouseClick(startButton(m, RunKind(run)), Qt::LeftButton);
+        QCOMPARE(journal.log, lockOrder("-"));
+        QCOMPARE(running(m), timer->objectName());
+        QCOMPARE(timer->interval(), 1000);
+        QCOMPARE(m->StepNo, qint16(1));
+        // The demos set the switch where they start from.
+        if (run == DemoPlus)
+            QCOMPARE(SwitchState, lessons::Word(InMinus));
+        if (run == DemoMinus)
+            QCOMPARE(SwitchState, lessons::Word(InPlus));
+        // Outside the group everything stays usable.
+        for (QWidget* c : std::initializer_list<QWidget*>{
+                 m->Handl1, button(m, "Комманда17"), m->btnOBUCHEN, m->btnTEST, m->BTN_uvelich,
+                 m->btnHELP, m->btnPLAN, m->btnExit, m->about, m->player})
+            QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
+
+        QList<int> seen;
+        for (int k = 1; k <= 7; ++k) {
+            const QString pageBefore = m->WB1->CurrentPage();
+            tick(m, RunKind(run));
+            seen << timer->interval();
+            QCOMPARE(m->StepNo, qint16(k + 1));
+            QCOMPARE(m->WB1->CurrentPage(), k == 3 ? pageBefore : stagePage(chain, k));
+            QVERIFY(timer->isActive());
+            QVERIFY(!button(m, "Комманда1")->isEnabled());
+        }
+        QCOMPARE(seen, intervals);
+        tick(m, RunKind(run));
+        QCOMPARE(m->StepNo, qint16(9));
+        QCOMPARE(running(m), QString());
+        QCOMPARE(m->All_pic->pictureFile(), lit("\\data\\jpg\\all.bmp"));
+        QCOMPARE(m->WB1->CurrentPage(), lit("\\data\\htm\\" + endPage + ".htm"));
+        QCOMPARE(SwitchState, lessons::Word(after));
+        QCOMPARE(m->MP1().ClipFile(), lit("\\data\\avi\\" + endClip));
+        QVERIFY(!m->player->isPlaying());
+        QCOMPARE(journal.log, lockOrder("-") + lockOrder("+"));
+        // A stray tick does nothing.
+        tick(m, RunKind(run));
+        QCOMPARE(m->StepNo, qint16(9));
+    }
+
+    // A refused throw changes nothing: no timer, no lock, no state.
+    void refusedThrows_data() {
+        QTest::addColumn<int>("run");
+        QTest::addColumn<int>("state");
+        QTest::newRow("to minus in minus") << int(ThrowMinus) << int(InMinus);
+        QTest::newRow("to plus in plus") << int(ThrowPlus) << int(InPlus);
+    }
+    void refusedThrows() {
+        QFETCH(int, run);
+        QFETCH(int, state);
+        FrmMain* m = open();
+        QVERIFY(m);
+        SwitchState = lessons::Word(state);
+        const qint16 stepNo = m->StepNo;
+        QTest::mouseClick(startButton(m, RunKind(run)), Qt::LeftButton);
+        QCOMPARE(running(m), QString());
+        QCOMPARE(m->StepNo, stepNo);
+        QCOMPARE(SwitchState, lessons::Word(state));
+        QVERIFY(m->btnINplus->isEnabled() && m->btnINminus->isEnabled());
+    }
+
+    // The handle during a run: only the sound during a throw to plus before
+    // its tick 7; a fresh start of the throw to minus at tick 1, a second
+    // later; and during any other run the one run that goes is the throw it
+    // starts.
+    void handleDuringARun_data() {
+        QTest::addColumn<int>("run");
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<QString>("timerAfter");
+        QTest::addColumn<int>("stepNoAfter");
+        QTest::newRow("throw to plus, tick 6") << int(ThrowPlus) << 6 << "Timer3" << 7;
+        QTest::newRow("throw to minus, tick 6") << int(ThrowMinus) << 6 << "Timer4" << 1;
+        QTest::newRow("throw to minus, tick 7") << int(ThrowMinus) << 7 << "Timer3" << 1;
+        QTest::newRow("throw to plus, tick 7") << int(ThrowPlus) << 7 << "Timer4" << 1;
+        QTest::newRow("demo to minus") << int(DemoMinus) << 2 << "Timer4" << 1;
+        QTest::newRow("demo to plus") << int(DemoPlus) << 4 << "Timer3" << 1;
+    }
+    void handleDuringARun() {
+        QFETCH(int, run);
+        QFETCH(int, ticks);
+        QFETCH(QString, timerAfter);
+        QFETCH(int, stepNoAfter);
+        FrmMain* m = open();
+        QVERIFY(m);
+        SwitchState = run == ThrowPlus ? InMinus : InPlus;
+        QTest::mouseClick(startButton(m, RunKind(run)), Qt::LeftButton);
+        for (int k = 0; k < ticks; ++k)
+            tick(m, RunKind(run));
+        sound.device.calls.clear();
+        QTest::mouseClick(m->Handl1, Qt::LeftButton);
+        QCOMPARE(sound.device.calls.size(), std::size_t(1));
+        QCOMPARE(running(m), timerAfter);
+        QCOMPARE(m->StepNo, qint16(stepNoAfter));
+        if (stepNoAfter == 1)
+            QCOMPARE(m->findChild<QTimer*>(timerAfter)->interval(), 1000);
+        QVERIFY(!m->btnINplus->isEnabled());
+    }
+
+    // A step button writes the switch position, then shows its stage.
+    void stepButtons_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("chain");
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<int>("state");
+        for (const StepButtonRow& b : StepButtons)
+            QTest::newRow(b.name) << QString::fromUtf8(b.name) << b.chain << b.stage
+                                  << int(b.switchState);
+    }
+    void stepButtons() {
+        QFETCH(QString, name);
+        QFETCH(int, chain);
+        QFETCH(int, stage);
+        QFETCH(int, state);
+        FrmMain* m = open();
+        QVERIFY(m);
+        SwitchState = ThrowingToPlus;
+        const QString page = m->WB1->CurrentPage();
+        const QString background = m->All_pic->pictureFile();
+        QTest::mouseClick(m->Frame1->findChild<QPushButton*>(name), Qt::LeftButton);
+        // Stage 7 sets the same position again after its redraw.
+        QCOMPARE(SwitchState, lessons::Word(state));
+        if (chain == 2 && stage == 3) {
+            // Комманда6 writes the position and nothing else.
+            QCOMPARE(m->WB1->CurrentPage(), page);
+            QCOMPARE(m->All_pic->pictureFile(), background);
+            QTest::mouseClick(m->btnINminus, Qt::LeftButton);
+            QCOMPARE(running(m), QString());
+            return;
+        }
+        QCOMPARE(m->WB1->CurrentPage(), stagePage(chain, stage));
+        QCOMPARE(running(m), QString());
+        QCOMPARE(m->player->isPlaying(), stage == 5);
+    }
+
+    // "Убрать выделение": the base schematic, the highlights cleared; the
+    // switch position and the page stay, and it works during a run.
+    void removeHighlighting() {
+        FrmMain* m = open();
+        QVERIFY(m);
+        QTest::mouseClick(button(m, "Комманда5"), Qt::LeftButton);
+        QTest::mouseClick(m->btnRemoveHighlighting, Qt::LeftButton);
+        QCOMPARE(m->All_pic->pictureFile(), lit("\\data\\jpg\\all.bmp"));
+        QCOMPARE(m->WB1->CurrentPage(), stagePage(1, 6));
+        QCOMPARE(SwitchState, lessons::Word(InMinus));
+
+        QTest::mouseClick(m->btnINplus, Qt::LeftButton);
+        m->ThrowToPlusTick();
+        QVERIFY(m->btnRemoveHighlighting->isEnabled());
+        QTest::mouseClick(m->btnRemoveHighlighting, Qt::LeftButton);
+        QCOMPARE(m->All_pic->pictureFile(), lit("\\data\\jpg\\all.bmp"));
+        QCOMPARE(m->WB1->CurrentPage(), stagePage(2, 1));
+        QVERIFY(m->Timer3->isActive());
+    }
+
+    // "Выход" asks once: No changes nothing, a run goes on; Yes halts and
+    // unloads the clip and ends the program without the close box asking
+    // again.  The close box asks as well.
+    void exit() {
+        FrmMain* m = open();
+        QVERIFY(m);
+        QTest::mouseClick(m->btnINminus, Qt::LeftButton);
+        m->ThrowToMinusTick();
+        answerYes = false;
+        QTest::mouseClick(m->btnExit, Qt::LeftButton);
+        m->close();
+        QCOMPARE(asked, QStringList(2, "Подтвердите: Вы уверены что хотите выйти из программы?"));
+        QCOMPARE(ends, 0);
+        QVERIFY(m->isVisible());
+        QVERIFY(m->Timer4->isActive());
+        QCOMPARE(m->MP1().ClipFile(), plusClip());
+
+        answerYes = true;
+        QTest::mouseClick(m->btnExit, Qt::LeftButton);
+        QCOMPARE(ends, 1);
+        QCOMPARE(asked.size(), 3);
+        QCOMPARE(m->MP1().ClipFile(), QString());
+    }
+
+    // The three ways out of the test, with the size the last hand-back
+    // leaves; the player keeps its place.
+    void waysOutOfTheTest_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("intro, cmdEXIT") << "exit"
+                                        << "3705x3000";
+        QTest::newRow("unfinished, cmdRETurn") << "return"
+                                               << "4095x3255";
+        QTest::newRow("result, cmdEXIT") << "result"
+                                         << "3705x3000";
+    }
+    void waysOutOfTheTest() {
+        QFETCH(QString, way);
+        QFETCH(QString, size);
+        FrmMain* m = open();
+        QVERIFY(m);
+        shell::frmPlan().unload();
+        QTest::mouseClick(m->BTN_uvelich, Qt::LeftButton);
+        QTest::mouseClick(m->btnTEST, Qt::LeftButton);
+        QTest::mouseClick(m->btnSTARTtest, Qt::LeftButton);
+        QVERIFY(!m->isVisible());
+        shell::FrmFullTest* intro = shell::frmFullTest().get();
+        QVERIFY(intro->LABEL1->text().startsWith(Profile().introText));
+        if (way == "exit") {
+            QTest::mouseClick(intro->cmdEXIT, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(intro->cmdSTART, Qt::LeftButton);
+            shell::FullTST* q = shell::fullTST().loaded();
+            QVERIFY(q);
+            if (way == "return") {
+                q->close();
+                QVERIFY(intro->cmdRETurn->isVisible());
+                QTest::mouseClick(intro->cmdRETurn, Qt::LeftButton);
+            } else {
+                while (shell::fullTST().loaded() && shell::fullTST()->isVisible())
+                    q->SubmitAnswer();
+                QTest::mouseClick(shell::frmFULLtestEND()->cmdEXIT, Qt::LeftButton);
+            }
+        }
+        QVERIFY(m->isVisible());
+        QCOMPARE(playerPlace(m->MP1()), "1,1 " + size);
+        QCOMPARE(m->MP1().ClipFile(), plusClip());
+        QVERIFY(!m->player->isEnabled());
+        QTRY_COMPARE(QApplication::activeWindow(), m);
+        QVERIFY(!shell::frmPlan().isLoaded());
+    }
+
+    void helpPlanAndAbout() {
+        FrmMain* m = open();
+        QVERIFY(m);
+        shell::frmPlan().unload();
+        QTest::mouseClick(m->btnHELP, Qt::LeftButton);
+        QVERIFY(shell::frmHelp().isLoaded());
+        QTest::mouseClick(m->btnPLAN, Qt::LeftButton);
+        QVERIFY(shell::frmPlan().isLoaded());
+
+        QTest::mouseClick(m->about, Qt::LeftButton);
+        FrmAbout* a = frmAbout().loaded();
+        QVERIFY(a && a->isVisible());
+        QCOMPARE(a->size(), twips::size(4860, 2700));
+        QVERIFY(a->windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(a->windowFlags() & Qt::Tool);
+        QCOMPARE(a->palette().color(QPalette::Window), QColor(Qt::black));
+        QCOMPARE(a->Image1->geometry(), twips::rect(0, 0, 2265, 2385));
+        QVERIFY(a->Image1->hasPicture());
+        for (QLabel* l : {a->Label1, a->Label2, a->Label3}) {
+            QVERIFY(!l->text().isEmpty());
+            QCOMPARE(l->palette().color(QPalette::WindowText), QColor(0xC0, 0xC0, 0xC0));
+        }
+        QCOMPARE(a->Command1->text(), QString("закрыть"));
+        QTest::mouseClick(a->Command1, Qt::LeftButton);
+        flushDeletes();
+        QVERIFY(!frmAbout().isLoaded());
+        QVERIFY(m->isVisible());
+    }
+};
+
+QTEST_MAIN(TestFivewireWindow)
+#include "tst_fivewire_window.moc"
