@@ -9,6 +9,8 @@
 #include "platform/QtVideoPlayer.h"
 #include "platform/Twips.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <algorithm>
 
 namespace twowire {
@@ -38,6 +40,14 @@ FrmMain::FrmMain() : ChainLessonWindow(Design, SwitchState) {
         }
     }
     about->setCursor(skinPointer());
+    // "+" puts the video over most of the window, panels included; the size
+    // buttons, their label and the `about` hotspot lie outside it and stay
+    // in front.
+    player->raise();
+    findChild<QLabel*>(QStringLiteral("Метка7"))->raise();
+    BTN_umensh->raise();
+    BTN_uvelich->raise();
+    about->raise();
 
     std::array<PictureTarget*, BoxCount> targets{};
     std::copy(boxes.begin(), boxes.end(), targets.begin());
