@@ -551,6 +551,10 @@ private slots:
         QCOMPARE(playerPlace(mp), QString("2840,220 12285x9765"));
         QVERIFY(!m->BTN_uvelich->isEnabled());
         QVERIFY(m->BTN_umensh->isEnabled());
+        // The video lies in front of the panel, and "-" in front of nothing.
+        const QWidget* atPanel = m->childAt(twips::point(5000, 8000));
+        QVERIFY(atPanel == m->player || m->player->isAncestorOf(atPanel));
+        QCOMPARE(m->childAt(m->BTN_umensh->geometry().center()), m->BTN_umensh);
         QTest::mouseClick(m->BTN_umensh, Qt::LeftButton);
         QCOMPARE(playerPlace(mp), QString("11040,6720 4095x3255"));
 
