@@ -6,6 +6,7 @@
 // the circuit's table of boxes.
 
 #include "lessons/common/ChainLessonWindow.h"
+#include "lessons/common/ClipAction.h"
 #include "lessons/common/LessonCommands.h"
 #include "lessons/twowire/RunTables.h"
 #include "lessons/twowire/Tables.h"
@@ -18,8 +19,6 @@ namespace files {
 // The schematic without a step: at the start and after every run.
 inline constexpr const char* BaseSchematic = "\\data\\jpg\\all.jpg";
 inline constexpr const char* StartPage = "\\data\\htm\\1.htm";
-inline constexpr const char* PlusToMinusClip = "\\data\\avi\\plus to minus.avi";
-inline constexpr const char* MinusToPlusClip = "\\data\\avi\\minus to plus.avi";
 } // namespace files
 
 using lessons::InMinus;
@@ -129,8 +128,8 @@ inline constexpr lessons::ChainWindowDesign Design{
     .clientHeight = 10470,
     .basePicture = files::BaseSchematic,
     .startPage = files::StartPage,
-    .plusClip = files::PlusToMinusClip,
-    .minusClip = files::MinusToPlusClip,
+    .plusClip = lessons::PlusToMinusClip,
+    .minusClip = lessons::MinusToPlusClip,
     .schematic = {0, 0}, // sized to its picture
     .page = {2205, 1635, 8640, 1785},
     .pageInAnalysisPanel = true,
