@@ -3,6 +3,7 @@
 // tick by tick with the switch handle clicked during each, the refused
 // throws, the ways out of the final test and twowire's own test screens.
 #include "lessons/common/ClickableLabel.h"
+#include "lessons/common/FrmZUN.h"
 #include "lessons/twowire/FrmMain.h"
 #include "lessons/twowire/Profile.h"
 #include "platform/PictureBox.h"
@@ -568,8 +569,9 @@ private slots:
         QCOMPARE(playerPlace(mp), QString("11040,6720 4095x3255"));
     }
 
-    // "Выход" asks; No changes nothing and a run goes on; Yes halts and
-    // unloads the clip and ends the program without asking again.
+    // "Выход" and the close box ask; No changes nothing and a run goes on;
+    // Yes halts and unloads the clip and ends the program without asking
+    // again.
     void exitButton() {
         FrmMain* m = open();
         QVERIFY(m);
@@ -582,12 +584,31 @@ private slots:
         QVERIFY(m->Timer4->isActive());
         QCOMPARE(m->StepNo, qint16(2));
 
+        m->close(); // the close box asks as well
+        QCOMPARE(rig.asked.size(), 2);
+        QVERIFY(frmMain().isLoaded());
+
         rig.answerYes = true;
         QTest::mouseClick(m->btnExit, Qt::LeftButton);
         QCOMPARE(rig.ends, 1);
-        QCOMPARE(rig.asked.size(), 2);
+        QCOMPARE(rig.asked.size(), 3);
         QCOMPARE(rig.clipAtEnd, QString());
         rig.answerYes = false;
+    }
+
+    // The help, plan and about hotspot open their windows, modeless.
+    void helpPlanAndAbout() {
+        FrmMain* m = open();
+        QVERIFY(m);
+        shell::frmPlan().unload();
+        QTest::mouseClick(m->btnHELP, Qt::LeftButton);
+        QVERIFY(shell::frmHelp().isLoaded());
+        QTest::mouseClick(m->btnPLAN, Qt::LeftButton);
+        QVERIFY(shell::frmPlan().isLoaded());
+        QTest::mouseClick(m->about, Qt::LeftButton);
+        QVERIFY(lessons::frmZUN().loaded() && lessons::frmZUN().loaded()->isVisible());
+        lessons::frmZUN().unload();
+        QVERIFY(m->isVisible());
     }
 
     // The three ways out of the test leave the player 4095 x 3255 where it
