@@ -27,6 +27,7 @@
 #include <QEvent>
 #include <QSet>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
@@ -129,6 +130,38 @@ struct Rig {
                  &shell::frmFULLtestEND(), &shell::picView(), &shell::frmPAUSE(), &shell::fullTST(),
                  &shell::frmFullTest(), &shell::frmPlan(), &shell::frmHelp()})
             s->unload();
+    }
+
+    // Leaves a test whose intro screen is shown, one of three ways: "exit",
+    // the intro screen's exit; "return", one question answered, the question
+    // screen closed and the return button of the unfinished test; "result",
+    // every question answered and the result screen's exit.  False when a
+    // screen does not come.
+    static bool leaveTheTest(const QString& way) {
+        shell::FrmFullTest* intro = shell::frmFullTest().loaded();
+        if (!intro)
+            return false;
+        if (way == QLatin1String("exit")) {
+            QTest::mouseClick(intro->cmdEXIT, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(intro->cmdSTART, Qt::LeftButton);
+            shell::FullTST* q = shell::fullTST().loaded();
+            if (!q)
+                return false;
+            if (way == QLatin1String("return")) {
+                q->SubmitAnswer();
+                q->close();
+                QTest::mouseClick(intro->cmdRETurn, Qt::LeftButton);
+            } else {
+                for (int answered = 0; shell::fullTST().loaded() && answered < 250; ++answered)
+                    q->SubmitAnswer();
+                if (!shell::frmFULLtestEND().loaded())
+                    return false;
+                QTest::mouseClick(shell::frmFULLtestEND().get()->cmdEXIT, Qt::LeftButton);
+            }
+        }
+        flushDeletes();
+        return !shell::frmFullTest().isLoaded();
     }
 
     // The file names of the sounds played, without their folders.

@@ -632,26 +632,8 @@ private slots:
         QCOMPARE(m->MP1().ClipFile(), QString());
         shell::FrmFullTest* intro = shell::frmFullTest().get();
         QVERIFY(intro->LABEL1->text().startsWith(programProfile().introText));
-        if (way == "exit") {
-            QTest::mouseClick(intro->cmdEXIT, Qt::LeftButton);
-        } else {
-            QTest::mouseClick(intro->cmdSTART, Qt::LeftButton);
-            shell::FullTST* q = shell::fullTST().loaded();
-            QVERIFY(q);
-            if (way == "return") {
-                q->SubmitAnswer();
-                q->close();
-                QTest::mouseClick(intro->cmdRETurn, Qt::LeftButton);
-            } else {
-                for (int answered = 0; shell::fullTST().loaded() && answered < 250; ++answered)
-                    q->SubmitAnswer();
-                QVERIFY(shell::frmFULLtestEND().loaded());
-                QTest::mouseClick(shell::frmFULLtestEND().get()->cmdEXIT, Qt::LeftButton);
-            }
-        }
-        lessonrig::flushDeletes();
+        QVERIFY(rig.leaveTheTest(way));
         QVERIFY(m->isVisible());
-        QVERIFY(!shell::frmFullTest().isLoaded());
         QCOMPARE(playerPlace(m->MP1()), QString("2840,220 4095x3255"));
         QCOMPARE(m->MP1().ClipFile(), lit(PlusClip));
         QVERIFY(!m->player->isEnabled());
