@@ -1,13 +1,15 @@
 // What a contact-layout lesson's redraw and stages cost with real picture
-// files: the schematic and its element pictures in real picture boxes, and
-// the real player holding the loaded clip (fivewire rewinds it on every
-// redraw).  Next to it, the time of merely decoding the same files.
+// files (fivewire and twowire): the schematic and its element pictures in
+// real picture boxes, and the real player holding the loaded clip (fivewire
+// rewinds it on every redraw, twowire leaves it).  Next to it, the time of merely decoding the same
+// files.
 //
 // Not part of the default test run (label "benchmark").  For medians:
 //   QT_QPA_PLATFORM=offscreen build/tests/bench_contact_redraw -median 21
 // and for instruction counts, steadier on a busy machine, add -callgrind
 // (the player's pipeline threads are left out of those).
 #include "lessons/fivewire/Lesson.h"
+#include "lessons/twowire/Lesson.h"
 #include "platform/PictureBox.h"
 #include "platform/QtVideoPlayer.h"
 #include "platform/Twips.h"
@@ -92,29 +94,46 @@ struct Scheme {
     }
 };
 
-// fivewire's lesson on a Scheme.
-std::unique_ptr<Scheme> fivewireScheme() {
-    using namespace fivewire;
-    auto s = std::make_unique<Scheme>(Boxes);
-    auto lesson =
-        std::make_shared<Lesson>(LessonControls{s->allPic, s->wb1, s->mp1, s->targets<BoxCount>()});
+// A lesson on a Scheme, its circuit state at `start` and its switch in plus.
+template <class Lesson, class Controls, int BoxCount>
+std::unique_ptr<Scheme> schemeFor(std::span<const lessons::RenderRow> boxes,
+                                  std::span<const lessons::StageRow> stages,
+                                  lessons::ContactLayout& circuitState, lessons::Word& switchState,
+                                  const lessons::ContactLayout& start) {
+    auto s = std::make_unique<Scheme>(boxes);
+    auto lesson = std::make_shared<Lesson>(
+        Controls{s->allPic, s->wb1, s->mp1, s->template targets<BoxCount>()});
     s->redraw = [lesson] { lesson->RedrawScheme(); };
     s->step = [lesson](int d, int st) { lesson->Step(d, st); };
-    s->filesOf = [](int d, int st) {
+    s->filesOf = [boxes, stages, start](int d, int st) {
         QStringList files;
-        const StageRow* row = findStage(d, st);
-        LessonState state = InitialState.words;
+        const lessons::StageRow* row = lessons::findStage(stages, d, st);
+        lessons::ContactLayout state = start;
         if (row != nullptr) {
             files << shell::AppPath + QLatin1String(row->background);
             state = row->snapshot.words;
         }
-        for (const lessons::PictureLoad& l : SchemePictures(state))
+        for (const lessons::PictureLoad& l : lessons::contactPictureLoads(state, boxes))
             files << l.file;
         return files;
     };
-    CircuitState = InitialState.words;
-    SwitchState = InPlus;
+    circuitState = start;
+    switchState = lessons::InPlus;
     return s;
+}
+
+std::unique_ptr<Scheme> fivewireScheme() {
+    using namespace fivewire;
+    return schemeFor<Lesson, LessonControls, BoxCount>(Boxes, Stages, CircuitState, SwitchState,
+                                                       InitialState.words);
+}
+
+// twowire has no initial state: its redraw row draws the end of the throw
+// to plus.
+std::unique_ptr<Scheme> twowireScheme() {
+    using namespace twowire;
+    return schemeFor<Lesson, LessonControls, BoxCount>(
+        Boxes, Steps, CircuitState, SwitchState, lessons::findStage(Steps, 2, 7)->snapshot.words);
 }
 
 struct LessonEntry {
@@ -124,23 +143,18 @@ struct LessonEntry {
     QStringList backgrounds; // the stage backgrounds
 };
 
-QList<LessonEntry> lessonEntries() {
-    QStringList fwBackgrounds;
-    for (const fivewire::StageRow& row : fivewire::Stages)
-        fwBackgrounds << QString::fromLatin1(row.background);
-    return {{"fivewire", &fivewireScheme, fivewire::ElementPictureLiterals(), fwBackgrounds}};
+QStringList backgrounds(std::span<const lessons::StageRow> stages) {
+    QStringList out;
+    for (const lessons::StageRow& row : stages)
+        out << QString::fromLatin1(row.background);
+    return out;
 }
 
-// One scheme per lesson for the whole run: a player torn down between rows
-// would go on working in its threads and weigh on the next row.
-Scheme& schemeOf(const QString& lesson) {
-    static std::map<QString, std::unique_ptr<Scheme>> schemes;
-    std::unique_ptr<Scheme>& s = schemes[lesson];
-    if (!s)
-        for (const LessonEntry& e : lessonEntries())
-            if (lesson == QLatin1String(e.name))
-                s = e.make();
-    return *s;
+QList<LessonEntry> lessonEntries() {
+    return {{"fivewire", &fivewireScheme, lessons::renderPictureLiterals(fivewire::Boxes),
+             backgrounds(fivewire::Stages)},
+            {"twowire", &twowireScheme, lessons::renderPictureLiterals(twowire::Boxes),
+             backgrounds(twowire::Steps)}};
 }
 
 } // namespace
@@ -149,6 +163,18 @@ class BenchContactRedraw : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
     QString clip;
+    std::map<QString, std::unique_ptr<Scheme>> schemes;
+
+    // One scheme per lesson for the whole run: a player torn down between
+    // rows would go on working in its threads and weigh on the next row.
+    Scheme& schemeOf(const QString& lesson) {
+        std::unique_ptr<Scheme>& s = schemes[lesson];
+        if (!s)
+            for (const LessonEntry& e : lessonEntries())
+                if (lesson == QLatin1String(e.name))
+                    s = e.make();
+        return *s;
+    }
 
     static void rows() {
         QTest::addColumn<QString>("lesson");
@@ -157,6 +183,9 @@ class BenchContactRedraw : public QObject {
         QTest::newRow("fivewire redraw, 22 loads") << "fivewire" << 0 << 0;
         QTest::newRow("fivewire stage 2_1: background + 26 loads") << "fivewire" << 2 << 1;
         QTest::newRow("fivewire stage 1_6: background + 28 loads") << "fivewire" << 1 << 6;
+        QTest::newRow("twowire redraw, 28 loads") << "twowire" << 0 << 0;
+        QTest::newRow("twowire step 2_4: background + 29 loads") << "twowire" << 2 << 4;
+        QTest::newRow("twowire step 1_3: background + 27 loads") << "twowire" << 1 << 3;
     }
 
 private slots:
@@ -187,6 +216,8 @@ private slots:
         }
     }
 
+    void cleanupTestCase() { schemes.clear(); }
+
     void redrawWithPictureBoxes_data() { rows(); }
     void redrawWithPictureBoxes() {
         QFETCH(QString, lesson);
@@ -207,6 +238,20 @@ private slots:
         for (PictureBox* box : scheme->boxes)
             QVERIFY(box->hasPicture());
         QCOMPARE(scheme->mp1.ClipFile(), clip);
+    }
+
+    void resolveOnly_data() { rows(); }
+    void resolveOnly() {
+        QFETCH(QString, lesson);
+        QFETCH(int, direction);
+        QFETCH(int, stage);
+        const QStringList literals = schemeOf(lesson).filesOf(direction, stage);
+        qint64 n = 0;
+        QBENCHMARK {
+            for (const QString& l : literals)
+                n += datapath::resolve(l).size();
+        }
+        QVERIFY(n > 0);
     }
 
     void decodeOnly_data() { rows(); }
