@@ -40,6 +40,14 @@ FrmMain::FrmMain() : ChainLessonWindow(Design, SwitchState) {
         }
     }
     about->setCursor(skinPointer());
+    // The two rows repeat their captions; the row's heading tells them apart.
+    const QString plusToMinus = QString::fromUtf8(Design.plusToMinusHeading.text);
+    const QString minusToPlus = QString::fromUtf8(Design.minusToPlusHeading.text);
+    for (std::size_t i = 0; i < std::size(StepButtons); ++i)
+        stepButtons[i]->setAccessibleDescription(StepButtons[i].chain == 1 ? plusToMinus
+                                                                           : minusToPlus);
+    btnWARK_to_minus->setAccessibleDescription(plusToMinus);
+    btnWARK_to_plus->setAccessibleDescription(minusToPlus);
     // "+" puts the video over most of the window, panels included; the size
     // buttons, their label and the `about` hotspot lie outside it and stay
     // in front.

@@ -239,6 +239,12 @@ private slots:
                          "пользуйтесь схемой  или появляющимся рисунком. Время ответа на каждый "
                          "вопрос ограничено, по окончании времени будет принят выбранный ответ (по "
                          "умолчанию всегда  выбран первый ответ)."));
+        // The rows repeat their captions; their headings tell them apart.
+        QCOMPARE(button(m, "Комманда7")->text(), button(m, "Комманда4")->text());
+        QCOMPARE(button(m, "Комманда7")->accessibleDescription(),
+                 m->findChild<QLabel*>("Метка1")->text());
+        QCOMPARE(m->btnWARK_to_plus->accessibleDescription(),
+                 m->findChild<QLabel*>("Метка2")->text());
         // Places inside the panels, and two rows of seven 615 high.
         QCOMPARE(m->WB1->parentWidget(), m->Frame1);
         QCOMPARE(m->WB1->geometry(), twips::rect(2205, 1635, 8640, 1785));
