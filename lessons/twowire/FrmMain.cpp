@@ -2,6 +2,7 @@
 
 #include "lessons/common/ClickableLabel.h"
 #include "lessons/common/FrmZUN.h"
+#include "lessons/common/PictureLoad.h"
 #include "lessons/twowire/WindowDesign.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
@@ -16,9 +17,8 @@
 namespace twowire {
 
 FrmMain::FrmMain() : ChainLessonWindow(Design, SwitchState) {
-    // The window's own schematic is the base picture of the data folder; the
-    // element boxes, at their design places and sizes, stay empty until the
-    // first step and let it show through.
+    // The window's own schematic is the base picture of the data folder, the
+    // element boxes at their design places and sizes on it.
     All_pic->setAccessibleName(QStringLiteral("Двухпроводная схема управления стрелкой"));
     All_pic->loadPicture(literal(files::BaseSchematic));
     for (std::size_t b = 0; b < std::size(Boxes); ++b) {
@@ -60,6 +60,14 @@ FrmMain::FrmMain() : ChainLessonWindow(Design, SwitchState) {
     std::array<PictureTarget*, BoxCount> targets{};
     std::copy(boxes.begin(), boxes.end(), targets.begin());
     lesson_ = std::make_unique<Lesson>(LessonControls{*All_pic, *WB1, *player, targets});
+
+    // The element pictures the window starts with: the circuit at rest with
+    // the switch in plus, as the first step of the throw to minus has it,
+    // without its path.  The circuit state itself stays unwritten until the
+    // first step.
+    lessons::ContactLayout atRest = lessons::findStage(Steps, 1, 1)->snapshot.words;
+    lessons::clearHighlightWords(atRest);
+    lessons::drawPictures(lessons::contactPictureLoads(atRest, Boxes), targets);
 }
 
 FrmMain::~FrmMain() = default;

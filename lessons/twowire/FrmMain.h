@@ -14,8 +14,8 @@ namespace twowire {
 // the top, below it the command buttons, the video with its size buttons at
 // the right, and at the lower left the analysis panel (step buttons, demo and
 // throw buttons, the page that explains the step) or the test panel.  Until
-// the first step the schematic shows the base picture and the element
-// pictures are empty.
+// the first step the schematic shows the base picture with the circuit at
+// rest, the switch in plus.
 class FrmMain : public lessons::ChainLessonWindow {
     Q_OBJECT
 public:

@@ -186,15 +186,22 @@ private slots:
         QVERIFY(m->BTN_umensh->isEnabled());
         QVERIFY(m->BTN_uvelich->isEnabled());
         QCOMPARE(runningTimers(m), QStringList());
-        // No redraw yet: the base schematic, the element boxes empty at
-        // their design places and sizes.
+        // No redraw and no circuit state yet: the base schematic, the
+        // element boxes at their places with the circuit at rest in plus,
+        // nothing highlighted (the green lamp lit, the handle in plus).
+        QVERIFY(CircuitState == LessonState{});
         QCOMPARE(m->All_pic->pictureFile(), lit(BaseSchematic));
         for (const BoxRow& b : Boxes) {
             auto* box = m->All_pic->findChild<PictureBox*>(QString::fromUtf8(b.name));
-            QVERIFY2(box, b.name);
-            QCOMPARE(box->pictureFile(), QString());
+            QVERIFY2(box && box->hasPicture(), b.name);
             QCOMPARE(box->pos(), twips::point(b.left, b.top));
         }
+        QVERIFY(noHighlight(m));
+        QCOMPARE(m->findChild<PictureBox*>("L_green")->pictureFile(),
+                 lit("\\data\\jpg\\green_lamp_ON.jpg"));
+        QCOMPARE(m->findChild<PictureBox*>("L_red")->pictureFile(),
+                 lit("\\data\\jpg\\red_lamp.jpg"));
+        QCOMPARE(m->Handl1->pictureFile(), lit("\\Data\\JPG\\p1.jpg"));
         QCOMPARE(m->Handl1->pos(), twips::point(2680, 1460));
         QCOMPARE(m->Handl1->toolTip(), QString("Нажми для перевода стрелки"));
 
