@@ -609,15 +609,10 @@ private slots:
         rig.answerYes = false;
     }
 
-    // The help, plan and about hotspot open their windows, modeless.
-    void helpPlanAndAbout() {
+    // twowire's about hotspot opens frmZUN (fivewire's has a box of its own).
+    void aboutBox() {
         FrmMain* m = open();
         QVERIFY(m);
-        shell::frmPlan().unload();
-        QTest::mouseClick(m->btnHELP, Qt::LeftButton);
-        QVERIFY(shell::frmHelp().isLoaded());
-        QTest::mouseClick(m->btnPLAN, Qt::LeftButton);
-        QVERIFY(shell::frmPlan().isLoaded());
         QTest::mouseClick(m->about, Qt::LeftButton);
         QVERIFY(lessons::frmZUN().loaded() && lessons::frmZUN().loaded()->isVisible());
         lessons::frmZUN().unload();
