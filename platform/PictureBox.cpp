@@ -17,9 +17,15 @@ PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
 
 void PictureBox::loadPicture(const QString& file) {
     file_ = file;
-    QImageReader reader(datapath::resolve(file));
-    reader.setDecideFormatFromContent(true);
-    picture_ = QPixmap::fromImage(reader.read());
+    // Only a regular file is read: a named pipe or a device reads as a
+    // missing picture.
+    const QString path = datapath::resolveFile(file);
+    picture_ = QPixmap();
+    if (!path.isEmpty()) {
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        picture_ = QPixmap::fromImage(reader.read());
+    }
     apply();
 }
 
@@ -38,8 +44,12 @@ void PictureBox::setStretch(bool on) {
 void PictureBox::apply() {
     if (picture_.isNull()) {
         clear();
+        showMissing();
         return;
     }
+    setFrameShape(QFrame::NoFrame);
+    setAutoFillBackground(false);
+    setMargin(0);
     setPixmap(picture_);
     if (!stretch_ && autoSize_)
         resize(picture_.size());
@@ -74,6 +84,28 @@ void PictureBox::mouseMoveEvent(QMouseEvent* e) {
 
 PictureButton::PictureButton(QWidget* parent) : PictureBox(parent) {
     setCursor(skinPointer());
+}
+
+void PictureButton::showMissing() {
+    // Without its picture the button would be a blank spot of a few pixels:
+    // its caption stands in, framed like a button.
+    if (caption_.isEmpty())
+        return;
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(2);
+    setMargin(4);
+    setBackgroundRole(QPalette::Button);
+    setForegroundRole(QPalette::ButtonText);
+    setAutoFillBackground(true);
+    setText(caption_);
+    if (autoSize() && !stretch())
+        resize(sizeHint());
+}
+
+void PictureButton::setCaption(const QString& caption) {
+    caption_ = caption;
+    if (!hasPicture())
+        showMissing();
 }
 
 void PictureButton::setSkin(const QString& normalFile, const QString& pointerOverFile) {

@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 #include <cmath>
+#include <sys/stat.h>
 
 namespace testdata {
 
@@ -38,6 +39,23 @@ QByteArray toneWav(double seconds) {
     u32(data.size());
     out += data;
     return out;
+}
+
+bool plant(const QString& dir, const QString& relative, const QString& kind, qint64 largeBytes) {
+    const QString path = dir + QLatin1Char('/') + relative;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::remove(path);
+    if (kind == QLatin1String("fifo"))
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    if (kind == QLatin1String("device"))
+        return QFile::link(QStringLiteral("/dev/zero"), path);
+    if (kind == QLatin1String("folder"))
+        return QDir().mkpath(path);
+    if (kind == QLatin1String("large")) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.resize(largeBytes);
+    }
+    return false;
 }
 
 } // namespace testdata

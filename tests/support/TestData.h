@@ -31,4 +31,13 @@ inline QByteArray cp1251(const QString& text) {
 // A PCM WAV file of `seconds` of a 440 Hz tone (8 kHz, 16 bit, mono).
 QByteArray toneWav(double seconds);
 
+// Something other than a readable file of sane size, planted at dir/relative
+// in place of a data file (folders are created):
+//   "fifo"    a named pipe (opening it for reading waits for a writer)
+//   "device"  a symbolic link to /dev/zero (reading it never ends)
+//   "folder"  a folder
+//   "large"   a sparse regular file of `largeBytes` bytes
+// Returns false when it cannot be made.
+bool plant(const QString& dir, const QString& relative, const QString& kind, qint64 largeBytes = 0);
+
 } // namespace testdata
