@@ -17,11 +17,17 @@ PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
 
 void PictureBox::loadPicture(const QString& file) {
     file_ = file;
-    // The reader tries the format of the name first and falls back to the
-    // content, so a bitmap named ".jpg" still loads; probing every format
-    // up front would cost a quarter more than decoding a contact picture.
-    QImageReader reader(datapath::resolve(file));
-    picture_ = QPixmap::fromImage(reader.read());
+    // Only a regular file is read: a named pipe or a device reads as a
+    // missing picture.  The reader tries the format of the name first and
+    // falls back to the content, so a bitmap named ".jpg" still loads;
+    // probing every format up front would cost a quarter more than decoding
+    // a contact picture.
+    const QString path = datapath::resolveFile(file);
+    picture_ = QPixmap();
+    if (!path.isEmpty()) {
+        QImageReader reader(path);
+        picture_ = QPixmap::fromImage(reader.read());
+    }
     apply();
 }
 
@@ -40,8 +46,12 @@ void PictureBox::setStretch(bool on) {
 void PictureBox::apply() {
     if (picture_.isNull()) {
         clear();
+        showMissing();
         return;
     }
+    setFrameShape(QFrame::NoFrame);
+    setAutoFillBackground(false);
+    setMargin(0);
     setPixmap(picture_);
     if (!stretch_ && autoSize_)
         resize(picture_.size());
@@ -76,6 +86,28 @@ void PictureBox::mouseMoveEvent(QMouseEvent* e) {
 
 PictureButton::PictureButton(QWidget* parent) : PictureBox(parent) {
     setCursor(skinPointer());
+}
+
+void PictureButton::showMissing() {
+    // Without its picture the button would be a blank spot of a few pixels:
+    // its caption stands in, framed like a button.
+    if (caption_.isEmpty())
+        return;
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(2);
+    setMargin(4);
+    setBackgroundRole(QPalette::Button);
+    setForegroundRole(QPalette::ButtonText);
+    setAutoFillBackground(true);
+    setText(caption_);
+    if (autoSize() && !stretch())
+        resize(sizeHint());
+}
+
+void PictureButton::setCaption(const QString& caption) {
+    caption_ = caption;
+    if (!hasPicture())
+        showMissing();
 }
 
 void PictureButton::setSkin(const QString& normalFile, const QString& pointerOverFile) {

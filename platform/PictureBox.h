@@ -39,6 +39,10 @@ signals:
     void mouseMoved();
 
 protected:
+    // Called when the box has no picture to show (none loaded, or the file
+    // cannot be read).
+    virtual void showMissing() {}
+
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -57,11 +61,15 @@ private:
 // A skinned picture button: a picture box with a normal and a pointer-over
 // picture and the custom pointer of the test windows.  Which picture shows
 // is decided by the window's pointer handlers (see showNormal and
-// showPointerOver); the button itself keeps no other state.
+// showPointerOver); the button itself keeps no other state.  A button whose
+// picture cannot be read shows its caption as text instead.
 class PictureButton : public PictureBox {
     Q_OBJECT
 public:
     explicit PictureButton(QWidget* parent = nullptr);
+
+    void setCaption(const QString& caption);
+    QString caption() const { return caption_; }
 
     void setSkin(const QString& normalFile, const QString& pointerOverFile);
     QString normalFile() const { return normal_; }
@@ -70,9 +78,13 @@ public:
     void showNormal() { loadPicture(normal_); }
     void showPointerOver() { loadPicture(over_); }
 
+protected:
+    void showMissing() override;
+
 private:
     QString normal_;
     QString over_;
+    QString caption_;
 };
 
 // The custom pointer of the test windows: 32 x 32, hot spot top-left.

@@ -2,7 +2,6 @@
 
 #include "platform/core/DataPath.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QUrl>
@@ -28,16 +27,19 @@ QString QtPagePane::decodePage(const QByteArray& bytes) {
 
 void QtPagePane::ShowPage(const QString& file) {
     page_ = file;
-    openResolved(datapath::resolve(file));
+    openResolved(datapath::resolveFile(file));
 }
 
 void QtPagePane::openResolved(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    // A page that is not a regular file, or larger than any real page,
+    // shows as a missing one: empty.
+    const std::optional<QByteArray> bytes =
+        datapath::readRegularFile(path, datapath::MaxTextFileBytes);
+    if (!bytes) {
         setHtml(QString());
         return;
     }
-    const QString html = decodePage(f.readAll());
+    const QString html = decodePage(*bytes);
     // Pictures and links of the page are found beside it.
     document()->setBaseUrl(QUrl::fromLocalFile(path));
     setSearchPaths({QFileInfo(path).absolutePath()});
@@ -53,7 +55,20 @@ void QtPagePane::followLink(const QUrl& url) {
     if (!target.isLocalFile())
         return; // pages of the course are local; nothing leaves the pane
     const QString local = target.toLocalFile();
-    openResolved(datapath::resolve(local));
+    openResolved(datapath::resolveFile(local));
     if (target.hasFragment())
         scrollToAnchor(target.fragment());
+}
+
+QVariant QtPagePane::loadResource(int type, const QUrl& name) {
+    // The page's own pictures are data files like any other: only a regular
+    // file is read, so a picture linked to a named pipe or an endless device
+    // shows as a missing one.
+    const QUrl target = document()->baseUrl().resolved(name);
+    if (!target.isLocalFile())
+        return QTextBrowser::loadResource(type, name);
+    const QString path = datapath::resolveFile(target.toLocalFile());
+    if (path.isEmpty())
+        return QVariant();
+    return QTextBrowser::loadResource(type, QUrl::fromLocalFile(path));
 }

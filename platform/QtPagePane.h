@@ -8,7 +8,8 @@
 // Windows-1251 (or any other code page) is decoded by its charset meta tag,
 // and a page without one is taken as Windows-1251, the code page of the
 // course's texts.  Links to other local pages open in the pane itself;
-// nothing ever starts an outside program.
+// nothing ever starts an outside program.  The page and its pictures are
+// read only from regular files, the page up to datapath::MaxTextFileBytes.
 class QtPagePane : public QTextBrowser, public PagePane {
     Q_OBJECT
 public:
@@ -19,6 +20,9 @@ public:
 
     // Decodes the bytes of an HTML page as the pane does.
     static QString decodePage(const QByteArray& bytes);
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override;
 
 private:
     void followLink(const QUrl& url);

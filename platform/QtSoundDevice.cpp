@@ -1,14 +1,18 @@
 #include "platform/QtSoundDevice.h"
 
 #include "platform/core/DataPath.h"
+#include "platform/core/WavHeader.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QMutex>
 #include <QSemaphore>
 #include <QSoundEffect>
 #include <QUrl>
-#include <QtEndian>
+
+#include <memory>
+
+// The end of a synchronous sound.  Shared with the sound thread, so the
+// caller can stop waiting without asking that thread anything.
+using EndSignal = std::shared_ptr<QSemaphore>;
 
 class SoundWorker : public QObject {
     Q_OBJECT
@@ -20,7 +24,7 @@ public:
     QString file;
 
 public:
-    void play(const QString& path, bool loop, QSemaphore* ended) {
+    void play(const QString& path, bool loop, EndSignal ended) {
         if (!effect_) {
             effect_ = new QSoundEffect(this);
             connect(effect_, &QSoundEffect::playingChanged, this,
@@ -33,7 +37,7 @@ public:
         // A new sound stops the one still playing, a looping one included.
         effect_->stop();
         releaseWaiter();
-        waiter_ = ended;
+        waiter_ = std::move(ended);
         {
             QMutexLocker lock(&mutex);
             file = path;
@@ -52,11 +56,6 @@ public:
         releaseWaiter();
     }
 
-    void cancelWaiter(QSemaphore* s) {
-        if (waiter_ == s)
-            waiter_ = nullptr;
-    }
-
     void shutdown() {
         releaseWaiter();
         delete effect_;
@@ -68,32 +67,43 @@ private:
     void releaseWaiter() {
         if (waiter_) {
             waiter_->release();
-            waiter_ = nullptr;
+            waiter_.reset();
         }
     }
 
     QSoundEffect* effect_ = nullptr;
-    QSemaphore* waiter_ = nullptr;
+    EndSignal waiter_;
 };
 
-QtSoundDevice::QtSoundDevice() : worker_(new SoundWorker) {
-    worker_->moveToThread(&thread_);
-    connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
-    thread_.setObjectName(QStringLiteral("sound"));
-    thread_.start();
+QtSoundDevice::QtSoundDevice() : thread_(new QThread), worker_(new SoundWorker) {
+    worker_->moveToThread(thread_);
+    connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
+    thread_->setObjectName(QStringLiteral("sound"));
+    thread_->start();
 }
 
 QtSoundDevice::~QtSoundDevice() {
-    QMetaObject::invokeMethod(worker_, &SoundWorker::shutdown, Qt::BlockingQueuedConnection);
-    thread_.quit();
-    thread_.wait();
+    // The sound thread ends its sound and itself; an audio output that hangs
+    // does not hold the caller beyond the bound: the thread is then left to
+    // the end of the process.
+    QMetaObject::invokeMethod(
+        worker_,
+        [w = worker_] {
+            w->shutdown();
+            QThread::currentThread()->quit();
+        },
+        Qt::QueuedConnection);
+    if (thread_->wait(QDeadlineTimer(ShutdownWaitMs)))
+        delete thread_;
 }
 
 void QtSoundDevice::sndPlaySound(const QString& file, unsigned flags) {
-    const QString path = datapath::resolve(file);
-    if (!QFileInfo(path).isFile()) {
-        // The default sound takes the place of the missing one, so whatever
-        // was playing stops as for any new sound.
+    const QString path = datapath::resolveFile(file);
+    const double seconds = wavSeconds(path);
+    if (seconds < 0) {
+        // A missing file, or one that is not a sound this device can play
+        // safely: the default sound takes its place, so whatever was playing
+        // stops as for any new sound.
         QMetaObject::invokeMethod(
             worker_, [w = worker_] { w->stop(); }, Qt::QueuedConnection);
         systembeep::beep();
@@ -109,19 +119,12 @@ void QtSoundDevice::sndPlaySound(const QString& file, unsigned flags) {
     }
     // Synchronous: hold this thread for the length of the sound.  The audio
     // output reports the end when it has taken the last data, which can be
-    // well before the last sample is heard, so the file's own length decides;
-    // a file that cannot be played ends the wait at once.
-    QSemaphore ended;
+    // well before the last sample is heard, so the length of the data in the
+    // file decides; a file that cannot be played ends the wait at once.
+    const EndSignal ended = std::make_shared<QSemaphore>();
     QMetaObject::invokeMethod(
-        worker_, [w = worker_, path, s = &ended] { w->play(path, false, s); },
-        Qt::QueuedConnection);
-    const double seconds = wavSeconds(path);
-    const int boundMs = seconds > 0 ? static_cast<int>(seconds * 1000.0) : 0;
-    if (!ended.tryAcquire(1, boundMs)) {
-        QMetaObject::invokeMethod(
-            worker_, [w = worker_, s = &ended] { w->cancelWaiter(s); },
-            Qt::BlockingQueuedConnection);
-    }
+        worker_, [w = worker_, path, ended] { w->play(path, false, ended); }, Qt::QueuedConnection);
+    ended->tryAcquire(1, static_cast<int>(seconds * 1000.0));
 }
 
 bool QtSoundDevice::isPlaying() const {
@@ -139,35 +142,11 @@ QString QtSoundDevice::lastFile() const {
 }
 
 double QtSoundDevice::wavSeconds(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = datapath::readRegularFile(path, wav::MaxFileBytes);
+    if (!bytes)
         return -1;
-    const QByteArray head = f.read(12);
-    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
-        return -1;
-    quint32 byteRate = 0;
-    while (!f.atEnd()) {
-        const QByteArray chunk = f.read(8);
-        if (chunk.size() < 8)
-            break;
-        const quint32 size = qFromLittleEndian<quint32>(chunk.constData() + 4);
-        if (chunk.startsWith("fmt ")) {
-            const QByteArray fmt = f.read(size);
-            if (fmt.size() >= 12)
-                byteRate = qFromLittleEndian<quint32>(fmt.constData() + 8);
-            if (size & 1)
-                f.read(1);
-        } else if (chunk.startsWith("data")) {
-            if (byteRate == 0)
-                return -1;
-            const qint64 available = f.size() - f.pos();
-            return double(std::min<qint64>(size, available)) / byteRate;
-        } else {
-            if (!f.seek(f.pos() + size + (size & 1)))
-                break;
-        }
-    }
-    return -1;
+    const std::optional<wav::Header> header = wav::readHeader(*bytes);
+    return header ? header->seconds() : -1;
 }
 
 #include "QtSoundDevice.moc"

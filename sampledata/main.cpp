@@ -4,10 +4,8 @@
 // It empties the program folder's "data" first, so a file the program no
 // longer opens does not linger; the stamp file is written last, once the
 // folder is complete.
+#include "sampledata/Programs.h"
 #include "sampledata/common/DataFolder.h"
-#include "sampledata/fivewire/Fivewire.h"
-#include "sampledata/humpswitch/Humpswitch.h"
-#include "sampledata/twowire/Twowire.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -17,6 +17,8 @@
 #include <QStyle>
 #include <QTimer>
 
+#include <limits>
+
 namespace shell {
 
 namespace {
@@ -26,6 +28,11 @@ constexpr double LoadExtra = 495;
 constexpr double ZoomExtra = 505;
 // Above this outer width the buttons carry words, below it signs.
 constexpr double WordsWidth = 2890;
+// The zoom never goes below its floor, and neither the zoom nor the view's
+// sizes in twips leave their 16-bit range.
+constexpr qint16 MinZoom = 30;
+constexpr int ZoomStep = 10;
+constexpr double MaxTwips = 32767;
 } // namespace
 
 PICview::PICview() {
@@ -79,12 +86,17 @@ void PICview::onLoad() {
     loadPicture();
     TitleText = QStringLiteral("Рисунок для самостоятельного ответа.    ");
     setWindowTitle(QString());
-    // A picture too large for the screen even at half its size opens at the
-    // largest zoom that fits.
-    while (!layOut(LoadExtra) && Zoom > 10)
-        Zoom -= 10;
-    if (WindowWidth == 0)
+    // A picture too large for the screen at half its size opens at the
+    // largest zoom that fits, and one that does not fit even at the floor
+    // opens at the floor, cut off by the screen.
+    bool fitted = layOut(LoadExtra);
+    while (!fitted && Zoom > MinZoom) {
+        Zoom -= ZoomStep;
+        fitted = layOut(LoadExtra);
+    }
+    if (!fitted)
         layOut(LoadExtra, true);
+    comm1->setEnabled(Zoom > MinZoom);
     timer->start(200);
 }
 
@@ -116,6 +128,8 @@ bool PICview::layOut(double extraHeight, bool force) {
     const int framePxH = std::max(0, ChromeH + 50 > 0 ? twips::toPx(ChromeH + 50) : 0);
     const QSize client(std::max(1, twips::toPx(winW) - framePxW),
                        std::max(1, twips::toPx(winH) - framePxH));
+    if (!force && (winW > MaxTwips || winH > MaxTwips))
+        return false;
     if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
         const QSize avail = s->availableGeometry().size();
         if (!force && (twips::toPx(winW) > avail.width() || twips::toPx(winH) > avail.height()))
@@ -140,22 +154,26 @@ bool PICview::layOut(double extraHeight, bool force) {
 
 void PICview::comm1_Click() {
     PlayDirect(files::PickWav);
-    if (Zoom != 30) {
-        Zoom -= 10;
+    if (Zoom > MinZoom) {
+        Zoom -= ZoomStep;
         loadPicture();
         layOut(ZoomExtra);
     }
-    comm1->setEnabled(Zoom != 30);
+    comm1->setEnabled(Zoom > MinZoom);
     comm2->setEnabled(true);
 }
 
 void PICview::comm2_Click() {
     PlayDirect(files::PickWav);
-    Zoom += 10;
-    loadPicture();
-    if (!layOut(ZoomExtra))
-        Zoom -= 10; // too big for the screen: stay at the last size that fitted
-    if (Zoom != 30)
+    if (Zoom <= std::numeric_limits<qint16>::max() - ZoomStep) {
+        Zoom += ZoomStep;
+        loadPicture();
+        // Too big for the screen or for 16 bits: stay at the last size that
+        // fitted.
+        if (!layOut(ZoomExtra))
+            Zoom -= ZoomStep;
+    }
+    if (Zoom > MinZoom)
         comm1->setEnabled(true);
 }
 

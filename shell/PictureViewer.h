@@ -47,7 +47,8 @@ protected:
 private:
     void loadPicture();
     // Lays the window out for Zoom; false (and nothing changed) when the
-    // window would not fit on the screen, unless forced.
+    // window would not fit on the screen or its size in twips would leave
+    // 16 bits, unless forced.
     bool layOut(double extraHeight, bool force = false);
     void measureChrome();
 };

@@ -125,6 +125,7 @@ FullTST::FullTST() {
     setTextColour(Метка1, QColor(0, 0, 64));
     lblTime = controls::add<QLabel>(Frame1, QStringLiteral("lblTime"),
                                     QStringLiteral("Оставшееся время"), {3000, 360, 0, 0});
+    lblTime->setAccessibleDescription(QStringLiteral("Оставшееся время"));
     lblTime->setFont(designFont("Century Gothic", 20.25));
     setTextColour(lblTime, QColor(0, 0, 128));
     btnPAUSE = controls::pictureButton(Frame1, QStringLiteral("btnPAUSE"), QStringLiteral("Пауза"),
@@ -166,6 +167,8 @@ void FullTST::onResize() {
 
 void FullTST::showCountdown() {
     lblTime->setText(countdown.text());
+    // A screen reader reads the time left, as it reads any label's text.
+    lblTime->setAccessibleName(countdown.text());
     lblTime->adjustSize();
     lblTime->setVisible(countdown.visible());
     Метка1->setVisible(countdown.visible());

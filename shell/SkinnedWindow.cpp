@@ -27,6 +27,7 @@ PictureButton* SkinnedWindow::addSkinButton(const char* name, const QString& acc
                                             const char* overFile) {
     auto* button = new PictureButton(this);
     controls::name(button, QString::fromUtf8(name), accessible);
+    button->setCaption(accessible);
     button->setToolTip(QString());
     button->move(twips::point(leftTw, topTw));
     button->setSkin(shell::SkinPath + QString::fromLatin1(normal),

@@ -1,9 +1,15 @@
 #include "typeflags/Reg.h"
 
+#include "typeflags/SignalGuard.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QStringEncoder>
+#include <QTemporaryFile>
 #include <QThread>
+
+#include <filesystem>
 
 namespace typeflags {
 
@@ -23,8 +29,14 @@ const char* const RegistryText[] = {
     "\"EditFlags\"=hex:01,00,00,00",
 };
 
-// The lines as ANSI text, each ended by CR LF, replacing any file of the
-// name.
+JobError writeError(const QString& fileName, const QString& why) {
+    return JobError{QStringLiteral("Не удалось записать файл «%1»: %2").arg(fileName, why)};
+}
+
+// The lines as ANSI text, each ended by CR LF, under the name.  They go to a
+// new file beside it, which then takes the name: whatever had the name
+// before (a file, a link to a file elsewhere, a named pipe) is replaced as a
+// name and never written through.
 void saveToFile(const QStringList& lines, const QString& fileName) {
     QStringEncoder ansi("windows-1251");
     QByteArray bytes;
@@ -32,16 +44,32 @@ void saveToFile(const QStringList& lines, const QString& fileName) {
         bytes += ansi(line) + "\r\n";
     if (ansi.hasError())
         throw JobError{QStringLiteral("Текст не записывается в кодировке Windows-1251")};
-    QFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() ||
-        !f.flush())
-        throw JobError{
-            QStringLiteral("Не удалось записать файл «%1»: %2").arg(fileName, f.errorString())};
+    QTemporaryFile f(QFileInfo(fileName).absoluteFilePath() + QStringLiteral(".XXXXXX"));
+    if (!f.open())
+        throw writeError(fileName, f.errorString());
+    signalguard::setFile(signalguard::File::NewRegText, f.fileName());
+    if (f.write(bytes) != bytes.size() || !f.flush()) {
+        signalguard::setFile(signalguard::File::NewRegText, QString());
+        throw writeError(fileName, f.errorString());
+    }
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(f.fileName()).constData(),
+                            QFile::encodeName(fileName).constData(), error);
+    if (error) {
+        signalguard::setFile(signalguard::File::NewRegText, QString());
+        throw writeError(fileName, QString::fromLocal8Bit(error.message()));
+    }
+    // The new file now has the name; nothing is left under the other.
+    f.setAutoRemove(false);
+    signalguard::setFile(signalguard::File::RegText, fileName);
+    signalguard::setFile(signalguard::File::NewRegText, QString());
 }
 
 void deleteFile(const QString& fileName) {
     QFile f(fileName);
-    if (!f.remove() && f.exists())
+    const bool removed = f.remove() || !f.exists();
+    signalguard::setFile(signalguard::File::RegText, QString());
+    if (!removed)
         throw JobError{
             QStringLiteral("Не удалось удалить файл «%1»: %2").arg(fileName, f.errorString())};
 }
@@ -78,6 +106,7 @@ void TForm1::FormCreate(QObject* sender) {
         editor_.run({QStringLiteral("-s"), RegFileName}, QStringLiteral("."));
     } catch (const JobError&) {
         QFile::remove(RegFileName);
+        signalguard::setFile(signalguard::File::RegText, QString());
         throw;
     }
     deleteFile(RegFileName);

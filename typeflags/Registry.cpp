@@ -118,8 +118,17 @@ QString update(const QString& storeFile, const std::function<QString(Registry&)>
         return QStringLiteral("не удалось создать папку реестра «%1»")
             .arg(QFileInfo(storeFile).absolutePath());
     QLockFile lock(storeFile + QStringLiteral(".lock"));
-    if (!lock.tryLock(LockWaitMs))
-        return QStringLiteral("реестр «%1» занят другим процессом").arg(storeFile);
+    if (!lock.tryLock(LockWaitMs)) {
+        const QString folder = QFileInfo(storeFile).absolutePath();
+        switch (lock.error()) {
+        case QLockFile::LockFailedError:
+            return QStringLiteral("реестр «%1» занят другим процессом").arg(storeFile);
+        case QLockFile::PermissionError:
+            return QStringLiteral("папка реестра «%1» закрыта для записи").arg(folder);
+        default:
+            return QStringLiteral("не удалось запереть реестр в папке «%1»").arg(folder);
+        }
+    }
     Registry registry;
     QString error = load(storeFile, registry);
     if (error.isEmpty())

@@ -1,11 +1,18 @@
 #include "typeflags/RegistryEditor.h"
 
+#include "typeflags/SignalGuard.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
 #endif
 
 namespace typeflags {
@@ -34,11 +41,22 @@ void ProcessRegistryEditor::run(const QStringList& arguments, const QString& wor
     editor.setArguments(arguments);
     editor.setWorkingDirectory(workingFolder);
     editor.setStandardInputFile(QProcess::nullDevice());
+#ifdef Q_OS_LINUX
+    // The editor dies with this program, even one killed outright.
+    editor.setChildProcessModifier([parent = ::getpid()] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(1);
+    });
+#endif
     editor.start();
     if (!editor.waitForStarted(timeoutMs_))
         throw JobError{QStringLiteral("Не удалось запустить редактор реестра «%1»: %2")
                            .arg(shown, editor.errorString())};
-    if (!editor.waitForFinished(timeoutMs_)) {
+    signalguard::setChild(editor.processId());
+    const bool finished = editor.waitForFinished(timeoutMs_);
+    signalguard::setChild(0);
+    if (!finished) {
         editor.kill();
         editor.waitForFinished();
         throw JobError{

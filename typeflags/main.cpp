@@ -4,6 +4,7 @@
 // stream, and the exit code is 1.
 
 #include "typeflags/Reg.h"
+#include "typeflags/SignalGuard.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -25,6 +26,7 @@ void showError(const QString& message) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    typeflags::signalguard::install();
     typeflags::ProcessRegistryEditor editor(typeflags::ProcessRegistryEditor::standardPath());
     try {
         typeflags::TForm1 form(editor);

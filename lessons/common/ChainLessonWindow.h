@@ -48,6 +48,20 @@ struct LabelDesign {
     bool transparent = false;
 };
 
+// The title over the video, "Стрелочный электропривод": the same label in
+// both chain lessons but for its place.
+constexpr LabelDesign driveTitleAt(Place place) {
+    return {.name = "Метка3",
+            .text = "Стрелочный электропривод",
+            .place = place,
+            .pointSize = 9.75,
+            .bold = true,
+            .colour = 0x000040,
+            .coloured = true,
+            .centred = true,
+            .transparent = true};
+}
+
 // A step button: writes the switch position of its stage, shows the stage,
 // and rewinds the clip where marked.
 struct StepButtonRow {

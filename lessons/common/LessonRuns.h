@@ -129,4 +129,41 @@ consteval bool ticksAgree(std::span<const SequenceTick> ticks) {
     return true;
 }
 
+// The ends of the runs, the same in both chain lessons, in their order.  The
+// throw to plus sets the new position before the highlights are cleared, so
+// the last redraw already loads the clip of the next throw; the throw to
+// minus shows its last stage once more first and sets the position last, so
+// the player keeps the clip just shown.  The demos end on the start page and
+// keep the switch position of their start.
+// clang-format off
+inline constexpr EndAction ThrowToPlusEnd[] = {
+    {EndStep::StopTimer},
+    {EndStep::BasePicture},
+    {EndStep::SwitchInPlus},
+    {EndStep::ClearHighlights},
+    {EndStep::Unlock},
+};
+
+inline constexpr EndAction ThrowToMinusEnd[] = {
+    {EndStep::RunStage, 1, 7},
+    {EndStep::BasePicture},
+    {EndStep::ClearHighlights},
+    {EndStep::StopTimer},
+    {EndStep::SwitchInMinus},
+    {EndStep::Unlock},
+};
+
+inline constexpr EndAction DemoEnd[] = {
+    {EndStep::StopTimer},
+    {EndStep::BasePicture},
+    {EndStep::ClearHighlights},
+    {EndStep::Unlock},
+    {EndStep::StartPage},
+};
+// clang-format on
+
+static_assert(endActionsAgree(ThrowToPlusEnd, ThrowToPlus) &&
+              endActionsAgree(ThrowToMinusEnd, ThrowToMinus) &&
+              endActionsAgree(DemoEnd, MinusDemo));
+
 } // namespace lessons

@@ -11,11 +11,13 @@
 
 namespace fivewire {
 
-using lessons::EndAction;
-using lessons::EndStep;
+// The ends of the runs are those of both chain lessons.
+using lessons::DemoEnd;
 using lessons::KeepInterval;
 using lessons::NoStage;
 using lessons::SequenceTick;
+using lessons::ThrowToMinusEnd;
+using lessons::ThrowToPlusEnd;
 
 inline constexpr int Quick = 1000; // a throw's stage
 inline constexpr int Slow = 5000;  // a demo's stage, and the clip stage of a throw
@@ -67,43 +69,10 @@ inline constexpr SequenceTick MinusDemoTicks[] = {
     {NoStage, 0,    KeepInterval, true},
 };
 
-// The ends, in their order.  The throw to plus sets the new position before
-// the highlights are cleared, so the last redraw already loads the clip of
-// the next throw; the throw to minus shows its last stage once more first.
-inline constexpr EndAction ThrowToPlusEnd[] = {
-    {EndStep::StopTimer},
-    {EndStep::BasePicture},
-    {EndStep::SwitchInPlus},
-    {EndStep::ClearHighlights},
-    {EndStep::Unlock},
-};
-
-inline constexpr EndAction ThrowToMinusEnd[] = {
-    {EndStep::RunStage, 1, 7},
-    {EndStep::BasePicture},
-    {EndStep::ClearHighlights},
-    {EndStep::StopTimer},
-    {EndStep::SwitchInMinus},
-    {EndStep::Unlock},
-};
-
-// Both demos end on the start page and keep the switch where their last
-// stage left it.
-inline constexpr EndAction DemoEnd[] = {
-    {EndStep::StopTimer},
-    {EndStep::BasePicture},
-    {EndStep::ClearHighlights},
-    {EndStep::Unlock},
-    {EndStep::StartPage},
-};
 // clang-format on
 
 static_assert(lessons::ticksAgree(ThrowToPlusTicks) && lessons::ticksAgree(ThrowToMinusTicks) &&
               lessons::ticksAgree(PlusDemoTicks) && lessons::ticksAgree(MinusDemoTicks));
-static_assert(lessons::endActionsAgree(ThrowToPlusEnd, lessons::ThrowToPlus) &&
-              lessons::endActionsAgree(ThrowToMinusEnd, lessons::ThrowToMinus) &&
-              lessons::endActionsAgree(DemoEnd, lessons::MinusDemo));
-
 // Each throw and its demo show the same stages of the same chain.
 consteval bool sameStages(std::span<const SequenceTick> a, std::span<const SequenceTick> b) {
     if (a.size() != b.size())

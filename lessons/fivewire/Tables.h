@@ -3,45 +3,24 @@
 // The five-wire lesson as data: the 22 element pictures drawn on the
 // schematic with their render table, the stages of the two throws (each a
 // whole snapshot of the contact layout, a background picture and a page),
-// the initial state, and the names of every file these tables make the
-// lesson open.
+// the initial state, and the clip rule of the redraw.
 //
 // Everything here is constant and checked while compiling; the lesson, its
-// window and the sample-data generator read the same rows.  The header needs
-// only Qt Core (for the QString accessors at the end).
+// window and the sample-data generator read the same rows (the generator
+// through lessons::renderPictureLiterals and lessons::highlightedBoxes).
 
-#include "lessons/common/ClipAction.h"
-#include "lessons/common/ContactLayout.h"
-#include "lessons/common/ContactPictures.h"
-#include "lessons/common/StageTable.h"
-#include "lessons/common/TableChecks.h"
-#include "lessons/common/Word.h"
-
-#include <QList>
-#include <QString>
-#include <QStringList>
+#include "lessons/common/ContactStages.h"
 
 namespace fivewire {
 
-using lessons::InMinus;
-using lessons::InPlus;
-using lessons::ThrowingToPlus;
-using lessons::Word;
-
-// The circuit state: the contact layout that fivewire shares with twowire.
-using LessonState = lessons::ContactLayout;
+using namespace lessons::contacttables;
 
 // ---------------------------------------------------------------------------
-// Files, as literals that follow the program folder.
+// The clips, as literals that follow the program folder.
 
-using lessons::MinusToPlusClip;
-using lessons::PlusToMinusClip;
 // Every redraw loads the clip of the switch position and puts the loaded
 // clip back to its start, also while it plays.
 inline constexpr lessons::ClipRule Clips{PlusToMinusClip, MinusToPlusClip, true};
-// The schematic without a stage, and the page before the first stage.
-inline constexpr const char* BaseSchematic = "\\data\\jpg\\all.bmp";
-inline constexpr const char* StartPage = "\\data\\htm\\1.htm";
 
 // ---------------------------------------------------------------------------
 // The element pictures, in drawing order, with their places inside All_pic
@@ -50,12 +29,6 @@ inline constexpr const char* StartPage = "\\data\\htm\\1.htm";
 // highlighted picture is its plain literal with "_red" before the extension.
 // The window also holds the contact P1, which nothing here draws: it keeps
 // its design picture for the whole run, and P1's words are never read.
-
-using BoxRow = lessons::RenderRow;
-using lessons::LayoutColumn;
-inline constexpr auto TwoPictures = lessons::Drawing::TwoPictures;
-inline constexpr auto ThreePictures = lessons::Drawing::ThreePictures;
-inline constexpr auto Lamp = lessons::Drawing::Lamp;
 
 // clang-format off
 inline constexpr BoxRow Boxes[] = {
@@ -87,9 +60,6 @@ inline constexpr BoxRow Boxes[] = {
 
 inline constexpr int BoxCount = 22;
 
-// The contact P1 on the window (Left, Top in twips inside All_pic).
-inline constexpr int P1Left = 11520, P1Top = 3000;
-
 // ---------------------------------------------------------------------------
 // The stages.  A cell gives a picture's position and highlight words as
 // position/highlight; PPS, NPS and Ap give elements 1 to 4 of the position
@@ -106,12 +76,6 @@ inline constexpr int P1Left = 11520, P1Top = 3000;
 
 inline constexpr lessons::LayoutColumns Columns{
     .hasP1 = false, .apPositions = 3, .handlPositions = 3};
-
-using lessons::Nothing;
-using lessons::StageRow;
-using lessons::thenSwitchState;
-inline constexpr lessons::AfterRedraw PlayMinusToPlus{lessons::LoadMinusToPlusAndPlay};
-inline constexpr lessons::AfterRedraw PlayPlusToMinus{lessons::LoadPlusToMinusAndPlay};
 
 // The captions of stages 1_1 and 1_3 begin with the Latin capital C, as the
 // buttons carry them.
@@ -138,10 +102,6 @@ inline constexpr int StageCount = 13;
 
 // Stage 2_3 has a button and no content: running it writes no word, loads no
 // picture, opens no page and does not redraw.
-struct EmptyStageRow {
-    int direction, stage;
-    const char* caption;
-};
 inline constexpr EmptyStageRow EmptyStages[] = {{2, 3, "Срабатывание Р"}};
 
 // The initial state, written at window load and drawn by the first redraw:
@@ -152,81 +112,6 @@ inline constexpr EmptyStageRow EmptyStages[] = {{2, 3, "Срабатывание
 inline constexpr lessons::LayoutSnapshot InitialState = lessons::parseLayout({"1111/2222", "2222/2222", "1/2", "1/2", "1/2", "2/2", "1/2", "1/2", "2/2", "2/2", "1/2", "2222/2222", "3/2"}, Columns);
 // clang-format on
 
-// The row of a stage, or nullptr for the empty stage and for a pair that is
-// no stage.
-constexpr const StageRow* findStage(int direction, int stage) {
-    return lessons::findStage(Stages, direction, stage);
-}
-
-// The caption of a stage's button, empty stage included; nullptr when the
-// pair is no stage.
-constexpr const char* StageCaption(int direction, int stage) {
-    if (const StageRow* row = findStage(direction, stage))
-        return row->caption;
-    for (const EmptyStageRow& row : EmptyStages)
-        if (row.direction == direction && row.stage == stage)
-            return row.caption;
-    return nullptr;
-}
-
-// ---------------------------------------------------------------------------
-// The tables agree with each other.
-
-namespace detail {
-
-// Seven stages per direction, numbered 1 to 7, each once (the empty stage
-// counted with the others), in the order 2_1..2_7, 1_1..1_7.
-constexpr bool stagesCoverBothThrows() {
-    int expected = 0; // index into the fourteen, 2_1 first
-    int row = 0, empty = 0;
-    for (; expected < 14; ++expected) {
-        const int direction = expected < 7 ? 2 : 1;
-        const int stage = expected % 7 + 1;
-        if (row < StageCount && Stages[row].direction == direction && Stages[row].stage == stage)
-            ++row;
-        else if (empty < int(std::size(EmptyStages)) && EmptyStages[empty].direction == direction &&
-                 EmptyStages[empty].stage == stage)
-            ++empty;
-        else
-            return false;
-    }
-    return row == StageCount && empty == int(std::size(EmptyStages));
-}
-
-} // namespace detail
-
-static_assert(std::size(Boxes) == BoxCount);
-static_assert(std::size(Stages) == StageCount);
-static_assert(lessons::renderRowsHold(Boxes));
-static_assert(detail::stagesCoverBothThrows());
-// The Latin C of 1_1 and 1_3; every other caption begins with a Cyrillic
-// letter (two bytes in UTF-8).
-static_assert([] {
-    for (const StageRow& row : Stages) {
-        const bool latin = row.direction == 1 && (row.stage == 1 || row.stage == 3);
-        if ((row.caption[0] == 'C') != latin || (!latin && row.caption[0] != '\xD0'))
-            return false;
-    }
-    return true;
-}());
-
-// ---------------------------------------------------------------------------
-// The same tables as Qt values, for the lesson window and the sample-data
-// generator.  File names are literals to follow the program folder.
-
-// Every element picture the render table can load, plain and highlighted.
-inline QStringList ElementPictureLiterals() {
-    return lessons::renderPictureLiterals(Boxes);
-}
-
-// The names of the boxes on the current path of a snapshot (highlight word
-// 1), in drawing order.
-inline QStringList HighlightedBoxes(const LessonState& s) {
-    QStringList out;
-    for (const BoxRow& box : Boxes)
-        if (lessons::highlightWord(s, box.words) == 1)
-            out << QString::fromLatin1(box.name);
-    return out;
-}
+static_assert(lessons::contactTablesHold(Boxes, BoxCount, Stages, EmptyStages));
 
 } // namespace fivewire

@@ -84,17 +84,6 @@ std::vector<QSize> pictureSizes(const QList<LessonBox>& boxes) {
 
 } // namespace
 
-LessonBox placeOnly(const PlaceRow& row) {
-    return {QLatin1String(row.name), row.left, row.top, row.width, row.height, {}};
-}
-
-QStringList boxNames(const QList<LessonBox>& boxes) {
-    QStringList out;
-    for (const LessonBox& b : boxes)
-        out << b.name;
-    return out;
-}
-
 QList<draw::Box> placedBoxes(const QList<LessonBox>& boxes) {
     const std::vector<QSize> sizes = pictureSizes(boxes);
     QList<draw::Box> out;

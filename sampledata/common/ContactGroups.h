@@ -73,17 +73,6 @@ struct LessonBox {
     draw::ContactStyle style = draw::ContactStyle::Relay;
 };
 
-// A box of a lesson's table: its design name, place and design size (twips).
-struct PlaceRow {
-    const char* name;
-    int left, top, width, height;
-};
-// A box that shows no contact picture of the lesson's set (a lamp, a handle
-// with pictures of its own).
-LessonBox placeOnly(const PlaceRow& row);
-// The names of boxes, in their order.
-QStringList boxNames(const QList<LessonBox>& boxes);
-
 // The boxes as the schematic's wires reach them: each with the size of its
 // group's pictures, the largest design size in the group.
 QList<draw::Box> placedBoxes(const QList<LessonBox>& boxes);

@@ -1,31 +1,10 @@
 #include "sampledata/common/Lamps.h"
 
-#include "sampledata/common/DataFolder.h"
 #include "sampledata/common/Drawing.h"
 
 #include <QRadialGradient>
 
 namespace sampledata {
-
-namespace {
-
-struct LampFiles {
-    int colour;
-    const char* dark;
-    const char* lit;
-    const char* current;
-};
-
-const LampFiles Lamps[] = {
-    {0, "\\data\\jpg\\green_lamp.jpg", "\\data\\jpg\\green_lamp_ON.jpg",
-     "\\data\\jpg\\green_lamp_ON_red.jpg"},
-    {1, "\\data\\jpg\\yellow_lamp.jpg", "\\data\\jpg\\yellow_lamp_ON.jpg",
-     "\\data\\jpg\\yellow_lamp_ON_red.jpg"},
-    {2, "\\data\\jpg\\red_lamp.jpg", "\\data\\jpg\\red_lamp_ON.jpg",
-     "\\data\\jpg\\red_lamp_ON_red.jpg"},
-};
-
-} // namespace
 
 QColor lampColour(int lamp) {
     static const QColor colours[] = {QColor(40, 200, 60), QColor(250, 210, 40),
@@ -58,17 +37,6 @@ QImage lampPicture(QSize size, QColor colour, bool lit, bool current) {
     p.setBrush(g);
     p.drawEllipse(c, lens, lens);
     return img;
-}
-
-void writeLampPictures(DataFolder& folder, QSize size) {
-    for (const LampFiles& l : Lamps) {
-        folder.writeJpeg(QString::fromLatin1(l.dark),
-                         lampPicture(size, lampColour(l.colour), false, false));
-        folder.writeJpeg(QString::fromLatin1(l.lit),
-                         lampPicture(size, lampColour(l.colour), true, false));
-        folder.writeJpeg(QString::fromLatin1(l.current),
-                         lampPicture(size, lampColour(l.colour), true, true));
-    }
 }
 
 } // namespace sampledata

@@ -12,7 +12,7 @@ QString helpBody(const QList<HelpRow>& rows) {
         "<p class=\"title\">Помощь</p>\n<p>Что делают кнопки и надписи окна урока:</p>\n<table>\n");
     for (const HelpRow& r : rows)
         body += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>\n")
-                    .arg(esc(QString::fromUtf8(r.control)), esc(QString::fromUtf8(r.what)));
+                    .arg(esc(r.control), esc(r.what));
     body += QStringLiteral(
         "</table>\n<p class=\"section\">Тест</p>\n<p>Выберите ответ и нажмите «ОК» или сделайте "
         "двойной щелчок по "

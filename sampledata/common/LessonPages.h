@@ -11,8 +11,8 @@ class DataFolder;
 
 // One row of a help page: a control of the lesson window and what it does.
 struct HelpRow {
-    const char* control;
-    const char* what;
+    QString control;
+    QString what;
 };
 
 // The body of a lesson's help page: its controls, then how the test is

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lessons/common/ContactStages.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,36 +19,15 @@ struct StageView {
     QString background, page; // literals
     QStringList current;      // element pictures with highlight 1, in drawing order
     QStringList litLamps;     // lamps lit ("L_green", ...)
-    QString clip;             // the clip it starts after the redraw, or empty
+    QString clip;             // the clip it loads and plays after the redraw, or empty
     bool haltsClip = false;
 
     QString key() const { return QStringLiteral("%1_%2").arg(direction).arg(stage); }
 };
 
-// The snapshot of a stage in the notation of the lessons' stage tables:
-// one cell per column, "position/highlight" for a single element,
-// "1111/2222" for the four elements of PPS, NPS and Ap, lamp word/highlight
-// for a lamp.  `columns` names the columns ("PPS", "NPS", "P1", "OK_n", ...,
-// "L_red", "Ap", "Handl"); the element pictures of a four-element column are
-// named with their number ("PPS1" .. "PPS4"), the handle "Handl1".  Fills
-// `current` and `litLamps` in the order of `drawingOrder`; a malformed cell
-// stops the generator.
-void readSnapshot(StageView& stage, const QStringList& columns, const QStringList& cells,
-                  const QStringList& drawingOrder);
-
-// A stage as a lesson's table writes it: what it opens, what it does after
-// the redraw (`after`: the clip it starts, "halt", or nothing) and its
-// snapshot cells, separated by blanks.
-struct StageRow {
-    int direction, stage;
-    const char* title;
-    const char* background;
-    const char* page;
-    const char* after;
-    const char* cells;
-};
-
-QList<StageView> readStages(std::span<const StageRow> rows, const QStringList& columns,
-                            const QStringList& drawingOrder);
+// The stages of a lesson's stage table, in its order, with the boxes of its
+// render table that each snapshot highlights and the lamps it lights.
+QList<StageView> stageViews(std::span<const lessons::StageRow> stages,
+                            std::span<const lessons::RenderRow> boxes);
 
 } // namespace sampledata

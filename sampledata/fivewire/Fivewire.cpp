@@ -1,84 +1,71 @@
-#include "sampledata/fivewire/Fivewire.h"
+#include "sampledata/Programs.h"
 
+#include "lessons/fivewire/Tables.h"
 #include "platform/Twips.h"
 #include "sampledata/common/ContactLesson.h"
 #include "sampledata/common/DataFolder.h"
-#include "sampledata/fivewire/Circuit.h"
+#include "sampledata/common/Drawing.h"
+
+#include <cmath>
 
 namespace sampledata::fivewire {
 
+using namespace draw;
+
 namespace {
 
-QString planBody(int questions, int minutesPerQuestion) {
-    return QStringLiteral(
-               "<p class=\"title\">План работы</p>\n"
-               "<p>Урок посвящён пятипроводной схеме управления стрелкой. Работайте по "
-               "порядку:</p>\n"
-               "<ol>\n"
-               "<li>Рассмотрите схему: пусковые реле НПС и ППС, контрольное реле ОК, реле ПК и "
-               "МК, лампы контроля на пульте, рукоятку стрелки и пять линейных проводов Л1–Л5 к "
-               "электроприводу с контактами автопереключателя Ап1–Ап4.</li>\n"
-               "<li>На панели «Анализ работы схемы» пройдите по кнопкам левого столбца шаги "
-               "перевода стрелки из минуса в плюс, затем правого столбца — из плюса в минус. "
-               "Красным выделены элементы, по которым проходит ток; пояснение к шагу появляется "
-               "под схемой.</li>\n"
-               "<li>Посмотрите работу схемы целиком кнопками «Работа схемы» и переведите стрелку "
-               "кнопками «перевести в плюс» и «перевести в минус» или щелчком по рукоятке.</li>\n"
-               "<li>Проверьте себя: кнопка «Пройти тест», затем «Начать тест». Вопросов в тесте: "
-               "%1, на каждый отводится минут: %2; можно взять три паузы.</li>\n"
-               "</ol>\n")
-        .arg(questions)
-        .arg(minutesPerQuestion);
+// A handle picture: position 1 turned to plus, 2 turned to minus, 3 at rest.
+QImage handlePicture(QSize size, int position, bool red) {
+    QImage img = canvas(size);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink = red ? CurrentInk : Ink;
+    const qreal w = size.width(), h = size.height();
+    const qreal mid = std::floor(h / 2) + 0.5;
+    // Leads at the middle of the sides, into a base plate.
+    p.setPen(QPen(ink, 1));
+    p.drawLine(QPointF(0, mid), QPointF(w * 0.25, mid));
+    p.drawLine(QPointF(w * 0.75, mid), QPointF(w, mid));
+    p.setBrush(QColor(235, 235, 228));
+    p.drawRoundedRect(QRectF(w * 0.25, mid - 5, w * 0.5, h - mid + 3), 3, 3);
+    p.setFont(font(11, true));
+    p.drawText(QRectF(w * 0.25, 0, 14, 14), Qt::AlignCenter, QStringLiteral("+"));
+    p.drawText(QRectF(w * 0.75 - 14, 0, 14, 14), Qt::AlignCenter, QStringLiteral("−"));
+    // The lever from its pivot: to plus, to minus, or upright at rest.
+    const QPointF pivot(w / 2, h - 5);
+    const qreal len = h - 10;
+    const QPointF tip = position == 1   ? pivot + QPointF(-len * 0.8, -len * 0.6)
+                        : position == 2 ? pivot + QPointF(len * 0.8, -len * 0.6)
+                                        : pivot + QPointF(0, -len);
+    p.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(pivot, tip);
+    p.setPen(QPen(ink, 1.5));
+    p.setBrush(Qt::white);
+    p.drawEllipse(tip, 4, 4);
+    p.setBrush(ink);
+    p.drawEllipse(pivot, 3, 3);
+    return img;
 }
-
-QList<HelpRow> helpRows() {
-    return {
-        {"План работы", "показывает план работы с уроком"},
-        {"Изучение работы схемы", "открывает панель анализа работы схемы"},
-        {"Пройти тест", "открывает панель теста"},
-        {"Начать тест", "начинает итоговый тест; окно урока скрывается до конца теста"},
-        {"Помощь", "показывает эту страницу"},
-        {"Выход", "закрывает программу (после подтверждения)"},
-        {"перевести в плюс, перевести в минус", "перевод стрелки, шаг за шагом"},
-        {"Работа схемы", "медленный показ всех шагов перевода, по пять секунд на шаг"},
-        {"кнопки шагов", "показывают один шаг перевода"},
-        {"Убрать выделение", "снимает красное выделение со схемы"},
-        {"Размер: «+» и «-»", "увеличивает и уменьшает видеоролик"},
-        {"рукоятка на схеме", "щелчок переводит стрелку в другое положение"},
-        {"видеоролик", "двойной щелчок увеличивает ролик"},
-    };
-}
-
-const char* const StartPageBody =
-    "<p class=\"title\">Анализ работы пятипроводной схемы</p>\n"
-    "<p>Кнопки левого столбца показывают по шагам перевод стрелки из минуса в плюс, правого — из "
-    "плюса в минус. Схема показывает положение всех контактов, а элементы, по которым проходит "
-    "ток, выделены красным.</p>\n"
-    "<p>Кнопки «Работа схемы» показывают весь перевод медленно, «перевести в плюс» и «перевести в "
-    "минус» — быстро.</p>\n";
 
 } // namespace
 
 void writeFivewire(DataFolder& folder) {
-    ContactLesson lesson;
-    lesson.bank = resourceText(QStringLiteral(":/fivewire/bank.txt"));
-    lesson.planBody = planBody;
-    lesson.help = helpRows();
-    lesson.startPage = "\\data\\htm\\1.htm";
-    lesson.startPageBody = QString::fromUtf8(StartPageBody);
-    lesson.baseSchematic = "\\data\\jpg\\all.bmp";
-    lesson.stages = stages();
-    lesson.contactBoxes = contactBoxes();
-    lesson.lampSize = twips::size(495, 465);
-    lesson.schematic = schematic;
+    const ContactLesson lesson("fivewire", ::fivewire::Boxes, ::fivewire::Stages, ::fivewire::Clips,
+                               "\\data\\jpg\\all.bmp");
     writeContactLesson(folder, lesson);
 
-    for (int v = 1; v <= 3; ++v)
-        for (bool red : {false, true})
-            folder.writeBmp(QStringLiteral("\\Data\\JPG\\handle%1%2.bmp")
-                                .arg(v)
-                                .arg(red ? QStringLiteral("_red") : QString()),
-                            handlePicture(v, red));
+    // The handle, in the three positions its row names.
+    for (const lessons::RenderRow& row : ::fivewire::Boxes) {
+        if (row.words.column != lessons::LayoutColumn::Handl)
+            continue;
+        const BoxLook look = lesson.look(row);
+        const QSize size = twips::size(look.width, look.height);
+        for (int v = 1; v <= lessons::pictureCount(row.drawing); ++v) {
+            const QString plain = QString::fromLatin1(row.pictures[v - 1]);
+            folder.writePicture(plain, handlePicture(size, v, false));
+            folder.writePicture(lessons::redVariant(plain), handlePicture(size, v, true));
+        }
+    }
 }
 
 } // namespace sampledata::fivewire

@@ -1,4 +1,4 @@
-#include "sampledata/humpswitch/Humpswitch.h"
+#include "sampledata/Programs.h"
 
 #include "lessons/humpswitch/Tables.h"
 #include "lessons/humpswitch/WindowFiles.h"

@@ -11,8 +11,9 @@
 namespace shell {
 
 void Countdown::LoadTimeLimit() {
-    LoadTimeLimitFrom(datatext::readDataFile(AppPath + QLatin1String(files::BankFolder) +
-                                             QLatin1String(files::TimeLimitName)));
+    // Only the first line matters; the file is read anew for every question.
+    LoadTimeLimitFrom(datatext::readFirstLineOf(AppPath + QLatin1String(files::BankFolder) +
+                                                QLatin1String(files::TimeLimitName)));
 }
 
 void Countdown::LoadTimeLimitFrom(const std::optional<QByteArray>& file) {

@@ -3,7 +3,6 @@
 #include "platform/core/DataPath.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -15,21 +14,24 @@ QString decodeCp1251(QByteArrayView bytes) {
     return decoder.decode(bytes);
 }
 
+QStringView LineReader::next() {
+    const qsizetype start = at_;
+    const qsizetype n = text_.size();
+    while (at_ < n && text_[at_] != QLatin1Char('\r') && text_[at_] != QLatin1Char('\n'))
+        ++at_;
+    const QStringView line = text_.sliced(start, at_ - start);
+    if (at_ < n) {
+        if (text_[at_] == QLatin1Char('\r') && at_ + 1 < n && text_[at_ + 1] == QLatin1Char('\n'))
+            ++at_;
+        ++at_;
+    }
+    return line;
+}
+
 QStringList splitLines(const QString& text) {
     QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            continue;
-        lines << text.mid(start, i - start);
-        if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
-            ++i;
-        start = i + 1;
-    }
-    if (start < n)
-        lines << text.mid(start);
+    for (LineReader reader(text); !reader.atEnd();)
+        lines << reader.next().toString();
     return lines;
 }
 
@@ -90,13 +92,25 @@ std::optional<qint16> leadingWholeNumber(QStringView value) {
 }
 
 std::optional<QByteArray> readDataFile(const QString& literal) {
-    const QString path = datapath::resolve(literal);
-    if (!QFileInfo(path).isFile())
+    return datapath::readRegularFile(datapath::resolveFile(literal), datapath::MaxTextFileBytes);
+}
+
+std::optional<QByteArray> readFirstLineOf(const QString& literal) {
+    const QString path = datapath::resolveFile(literal);
+    if (path.isEmpty())
         return std::nullopt;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() > datapath::MaxTextFileBytes)
         return std::nullopt;
-    return file.readAll();
+    constexpr qint64 Chunk = 4096;
+    QByteArray bytes;
+    while (bytes.size() < datapath::MaxTextFileBytes) {
+        const QByteArray more = file.read(Chunk);
+        bytes += more;
+        if (more.size() < Chunk || more.contains('\r') || more.contains('\n'))
+            break;
+    }
+    return bytes;
 }
 
 } // namespace shell::datatext

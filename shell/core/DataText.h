@@ -19,6 +19,21 @@ QString decodeCp1251(QByteArrayView bytes);
 // an end counts; nothing follows a final line end.
 QStringList splitLines(const QString& text);
 
+// The same lines one at a time, as views into the text (which must outlive
+// the reader): a file of millions of short lines is read without a list of
+// them.
+class LineReader {
+public:
+    explicit LineReader(QStringView text) : text_(text) {}
+    bool atEnd() const { return at_ >= text_.size(); }
+    // The next line; call only while not at the end.
+    QStringView next();
+
+private:
+    QStringView text_;
+    qsizetype at_ = 0;
+};
+
 // The first line of Windows-1251 bytes (empty for empty bytes).
 QString firstLine(QByteArrayView bytes);
 
@@ -30,7 +45,12 @@ QString firstLine(QByteArrayView bytes);
 std::optional<qint16> leadingWholeNumber(QStringView value);
 
 // The bytes of a data file named by a path literal (see
-// platform/core/DataPath.h); nothing when it is missing or cannot be read.
+// platform/core/DataPath.h); nothing when it is missing, is not a regular
+// file, cannot be read or is larger than datapath::MaxTextFileBytes.
 std::optional<QByteArray> readDataFile(const QString& literal);
+
+// The first line of such a file, with its line end if it has one, read
+// alone (the rest of the file is never read); nothing as above.
+std::optional<QByteArray> readFirstLineOf(const QString& literal);
 
 } // namespace shell::datatext

@@ -7,8 +7,6 @@
 #include "shell/core/Startup.h"
 #include "shell/core/TestRun.h"
 
-#include <QStringList>
-
 #include <algorithm>
 
 namespace shell {
@@ -45,7 +43,7 @@ void shuffleAnswers(QuestionRecord& record, RandomSource& random) {
 }
 
 // The text field a record key fills; null for the other keys.
-QString QuestionRecord::*textField(const QString& key) {
+QString QuestionRecord::*textField(QStringView key) {
     static constexpr struct {
         QLatin1StringView key;
         QString QuestionRecord::*field;
@@ -83,16 +81,17 @@ void ReadBankData(QByteArrayView bytes, QuestionBank& bank, qint16* elapsedSecon
     if (elapsedSeconds)
         *elapsedSeconds = 0;
 
-    const QStringList lines = datatext::splitLines(datatext::decodeCp1251(bytes));
-    qsizetype at = lines.indexOf(QStringLiteral("start"));
-    at = at < 0 ? lines.size() : at + 1;
+    const QString text = datatext::decodeCp1251(bytes);
+    datatext::LineReader lines(text);
+    while (!lines.atEnd() && lines.next() != QLatin1String("start")) {
+    }
 
     int slot = 0;
-    while (at < lines.size()) {
-        const QString& key = lines.at(at++);
-        if (key == QLatin1String("end") || at >= lines.size())
+    while (!lines.atEnd()) {
+        const QStringView key = lines.next();
+        if (key == QLatin1String("end") || lines.atEnd())
             break;
-        const QString& value = lines.at(at++);
+        const QString value = lines.next().toString();
 
         if (key == QLatin1String("name")) {
             bank.TestName = value;

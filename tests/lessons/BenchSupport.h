@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 
 namespace bench {
 
@@ -73,6 +74,29 @@ inline qint64 emptyWindowNs(QSize size) {
     if (!spin([&] { return w.isActiveWindow(); }))
         return -1;
     return t.nsecsElapsed();
+}
+
+// Times `runs` openings of a lesson window next to as many empty windows of
+// its size, and prints both summaries.  `open` shows the window and runs the
+// event loop until it is ready (false: it never was); `close` throws it away
+// once the video output has had a moment to start.
+inline bool timeOpenings(QSize size, int runs, const char* what, const std::function<bool()>& open,
+                         const std::function<void()>& close) {
+    QList<qint64> empty, lesson;
+    for (int i = 0; i < runs; ++i) {
+        empty << emptyWindowNs(size);
+        QElapsedTimer t;
+        t.start();
+        if (empty.back() < 0 || !open())
+            return false;
+        lesson << t.nsecsElapsed();
+        settle(300);
+        close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    qInfo().noquote() << "empty Qt window, show to active:" << summary(empty);
+    qInfo().noquote() << what << summary(lesson);
+    return true;
 }
 
 struct Memory {

@@ -8,13 +8,18 @@
 //   "MP1 ClipFile=\data\avi\minus to plus.avi", "NPS2 \Data\JPG\n2.bmp".
 
 #include "lessons/common/ContactPictures.h"
+#include "lessons/common/PictureLoad.h"
+#include "lessons/common/StageTable.h"
 #include "shell/core/Startup.h"
 
 #include "support/Fakes.h"
 
 #include <QStringList>
+#include <QTest>
 
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <vector>
@@ -70,6 +75,136 @@ struct JournalPlayer : FakeVideoPlayer {
         note();
     }
 };
+
+// "box picture" lines with the short names of the pictures spelled out:
+// contacts (n1.., p1..) and handles in "\Data\JPG\", Ap pictures in
+// "\data\jpg\", both with the lesson's `extension`; lamps in "\data\jpg\"
+// as .jpg.
+inline QStringList loads(const QString& extension, std::initializer_list<const char*> shortLoads) {
+    QStringList out;
+    for (const char* s : shortLoads) {
+        const QStringList parts = QString::fromLatin1(s).split(' ');
+        const QString& p = parts[1];
+        QString file;
+        if (p.contains("lamp"))
+            file = "\\data\\jpg\\" + p + ".jpg";
+        else if (p.startsWith("ap"))
+            file = "\\data\\jpg\\" + p + extension;
+        else
+            file = "\\Data\\JPG\\" + p + extension;
+        out << parts[0] + " " + file;
+    }
+    return out;
+}
+
+// The same lines for a list of picture loads.
+inline QStringList journalOf(const lessons::PictureLoads& pictureLoads) {
+    QStringList out;
+    for (const lessons::PictureLoad& l : pictureLoads)
+        out << l.boxName() + " " + l.file.mid(App.size());
+    return out;
+}
+
+// Each word of the layout by its name ("PPS_pos1" is element 1 of PPS_pos),
+// read straight from its field.
+using ReadWord = std::function<lessons::Word(const lessons::ContactLayout&)>;
+inline const std::map<QString, ReadWord>& layoutWords() {
+    using L = lessons::ContactLayout;
+    static const std::map<QString, ReadWord> r = [] {
+        std::map<QString, ReadWord> m;
+        for (int k = 0; k < 4; ++k) {
+            const QString n = QString::number(k + 1);
+            m["PPS_pos" + n] = [k](const L& s) { return s.PPS_pos[k]; };
+            m["PPS_hl" + n] = [k](const L& s) { return s.PPS_hl[k]; };
+            m["NPS_pos" + n] = [k](const L& s) { return s.NPS_pos[k]; };
+            m["NPS_hl" + n] = [k](const L& s) { return s.NPS_hl[k]; };
+            m["Ap_pos" + n] = [k](const L& s) { return s.Ap_pos[k]; };
+            m["Ap_hl" + n] = [k](const L& s) { return s.Ap_hl[k]; };
+        }
+        m["P1_pos"] = [](const L& s) { return s.P1_pos; };
+        m["P1_hl"] = [](const L& s) { return s.P1_hl; };
+        m["OK_n_pos"] = [](const L& s) { return s.OK_n_pos; };
+        m["OK_n_hl"] = [](const L& s) { return s.OK_n_hl; };
+        m["OK_p_pos"] = [](const L& s) { return s.OK_p_pos; };
+        m["OK_p_hl"] = [](const L& s) { return s.OK_p_hl; };
+        m["PK1_pos"] = [](const L& s) { return s.PK1_pos; };
+        m["PK1_hl"] = [](const L& s) { return s.PK1_hl; };
+        m["MK1_pos"] = [](const L& s) { return s.MK1_pos; };
+        m["MK1_hl"] = [](const L& s) { return s.MK1_hl; };
+        m["Z1_pos"] = [](const L& s) { return s.Z1_pos; };
+        m["Z1_hl"] = [](const L& s) { return s.Z1_hl; };
+        m["SP1_pos"] = [](const L& s) { return s.SP1_pos; };
+        m["SP1_hl"] = [](const L& s) { return s.SP1_hl; };
+        m["L_red_on"] = [](const L& s) { return s.L_red_on; };
+        m["L_red_hl"] = [](const L& s) { return s.L_red_hl; };
+        m["L_yellow_on"] = [](const L& s) { return s.L_yellow_on; };
+        m["L_yellow_hl"] = [](const L& s) { return s.L_yellow_hl; };
+        m["L_green_on"] = [](const L& s) { return s.L_green_on; };
+        m["L_green_hl"] = [](const L& s) { return s.L_green_hl; };
+        m["Handl_pos"] = [](const L& s) { return s.Handl_pos; };
+        m["Handl_hl"] = [](const L& s) { return s.Handl_hl; };
+        return m;
+    }();
+    return r;
+}
+
+// A table's column read down its rows: the digits of one word, row by row.
+inline QString readDown(std::span<const lessons::StageRow> rows, const QString& word) {
+    QString got;
+    for (const lessons::StageRow& row : rows)
+        got += QString::number(layoutWords().at(word)(row.snapshot.words));
+    return got;
+}
+
+// A word and its digits read down a stage table.
+struct ColumnDown {
+    const char* word;
+    const char* digits;
+};
+
+// How the fourteen stages name their files and buttons: page
+// "\data\htm\<d>_<s>.htm", background "\Data\JPG\all_<circuit>in<+|->" and
+// the lesson's extension, where the circuit runs nps, pps, p, D, D, ok and
+// then pk in the throw to plus, mk in the throw to minus; the captions of
+// 1_1 and 1_3 begin with the Latin C, every other with the Cyrillic letter.
+inline void verifyStageNaming(const lessons::StageRow& row, const QString& extension) {
+    const char* const circuits[] = {"nps", "pps", "p", "D", "D", "ok"};
+    const QString es = QString::fromUtf8("\u0421"); // the Cyrillic capital letter Es
+    const QString titles[] = {es + "рабатывание НПС", es + "рабатывание ППС", es + "рабатывание Р",
+                              "Цепь двигателя",       "Идет перевод",         "Контрольная цепь",
+                              "Контроль на пульте"};
+    QVERIFY(row.stage >= 1 && row.stage <= 7 && (row.direction == 1 || row.direction == 2));
+    const QString name = QStringLiteral("%1_%2").arg(row.direction).arg(row.stage);
+    const QString circuit = row.stage < 7        ? circuits[row.stage - 1]
+                            : row.direction == 2 ? "pk"
+                                                 : "mk";
+    QCOMPARE(QString::fromLatin1(row.page), "\\data\\htm\\" + name + ".htm");
+    QCOMPARE(QString::fromLatin1(row.background),
+             "\\Data\\JPG\\all_" + circuit + "in" + (row.direction == 2 ? "+" : "-") + extension);
+    QString title = titles[row.stage - 1];
+    if (row.direction == 1 && (row.stage == 1 || row.stage == 3))
+        title[0] = QLatin1Char('C');
+    QCOMPARE(QString::fromUtf8(row.caption), title);
+}
+
+// The actions after the redraw of a table, "<d>_<s> <action>", for the
+// rows that have one.
+inline QStringList afterActions(std::span<const lessons::StageRow> rows) {
+    QStringList out;
+    for (const lessons::StageRow& row : rows) {
+        const QString name = QStringLiteral("%1_%2 ").arg(row.direction).arg(row.stage);
+        const lessons::ClipAction& clip = row.after.clip;
+        if (clip.load != nullptr)
+            out << name + (clip.play ? "play " : "load ") + QString::fromLatin1(clip.load);
+        else if (clip.play)
+            out << name + "play";
+        if (clip.halt)
+            out << name + "halt";
+        if (row.after.switchState != 0)
+            out << name + QStringLiteral("SwitchState %1").arg(row.after.switchState);
+    }
+    return out;
+}
 
 // The lesson of a namespace with its controls: Lesson, LessonControls,
 // Boxes and BoxCount come from the lesson's headers.

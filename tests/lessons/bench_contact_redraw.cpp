@@ -1,10 +1,11 @@
 // What a contact-layout lesson's redraw and stages cost with real picture
-// files: the schematic and its element pictures in real picture boxes, and
-// the real player holding the loaded clip (fivewire rewinds it on every
-// redraw).  Next to it, the time of merely decoding the same files.
+// files (fivewire and twowire): the schematic and its element pictures in
+// real picture boxes, and the real player holding the loaded clip (fivewire
+// rewinds it on every redraw, twowire leaves it).  Next to it, the time of
+// merely decoding the same files.
 //
 // With LESSONS_BUILD_DIR set, the pictures and clips are the sample data of
-// the built program (build/bin/fivewire); without it, plain pictures of the
+// the built programs (build/bin/<lesson>); without it, plain pictures of the
 // designs' sizes and a test clip made here.
 //
 // Not part of the default test run (label "benchmark").  For medians:
@@ -13,6 +14,7 @@
 // (the player's pipeline threads are left out of those).  The stages after
 // a played clip are timed by hand, one rewind per run.
 #include "lessons/fivewire/Lesson.h"
+#include "lessons/twowire/Lesson.h"
 #include "platform/PictureBox.h"
 #include "platform/QtVideoPlayer.h"
 #include "platform/Twips.h"
@@ -99,29 +101,46 @@ struct Scheme {
     }
 };
 
-// fivewire's lesson on a Scheme.
-std::unique_ptr<Scheme> fivewireScheme() {
-    using namespace fivewire;
-    auto s = std::make_unique<Scheme>(Boxes);
-    auto lesson =
-        std::make_shared<Lesson>(LessonControls{s->allPic, s->wb1, s->mp1, s->targets<BoxCount>()});
+// A lesson on a Scheme, its circuit state at `start` and its switch in plus.
+template <class Lesson, class Controls, int BoxCount>
+std::unique_ptr<Scheme> schemeFor(std::span<const lessons::RenderRow> boxes,
+                                  std::span<const lessons::StageRow> stages,
+                                  lessons::ContactLayout& circuitState, lessons::Word& switchState,
+                                  const lessons::ContactLayout& start) {
+    auto s = std::make_unique<Scheme>(boxes);
+    auto lesson = std::make_shared<Lesson>(
+        Controls{s->allPic, s->wb1, s->mp1, s->template targets<BoxCount>()});
     s->redraw = [lesson] { lesson->RedrawScheme(); };
     s->step = [lesson](int d, int st) { lesson->Step(d, st); };
-    s->filesOf = [](int d, int st) {
+    s->filesOf = [boxes, stages, start](int d, int st) {
         QStringList files;
-        const StageRow* row = findStage(d, st);
-        LessonState state = InitialState.words;
+        const lessons::StageRow* row = lessons::findStage(stages, d, st);
+        lessons::ContactLayout state = start;
         if (row != nullptr) {
             files << shell::AppPath + QLatin1String(row->background);
             state = row->snapshot.words;
         }
-        for (const lessons::PictureLoad& l : SchemePictures(state))
+        for (const lessons::PictureLoad& l : lessons::contactPictureLoads(state, boxes))
             files << l.file;
         return files;
     };
-    CircuitState = InitialState.words;
-    SwitchState = InPlus;
+    circuitState = start;
+    switchState = lessons::InPlus;
     return s;
+}
+
+std::unique_ptr<Scheme> fivewireScheme() {
+    using namespace fivewire;
+    return schemeFor<Lesson, LessonControls, BoxCount>(Boxes, Stages, CircuitState, SwitchState,
+                                                       InitialState.words);
+}
+
+// twowire has no initial state: its redraw row draws the end of the throw
+// to plus.
+std::unique_ptr<Scheme> twowireScheme() {
+    using namespace twowire;
+    return schemeFor<Lesson, LessonControls, BoxCount>(
+        Boxes, Steps, CircuitState, SwitchState, lessons::findStage(Steps, 2, 7)->snapshot.words);
 }
 
 struct LessonEntry {
@@ -131,23 +150,18 @@ struct LessonEntry {
     QStringList backgrounds; // the stage backgrounds
 };
 
-QList<LessonEntry> lessonEntries() {
-    QStringList fwBackgrounds;
-    for (const fivewire::StageRow& row : fivewire::Stages)
-        fwBackgrounds << QString::fromLatin1(row.background);
-    return {{"fivewire", &fivewireScheme, fivewire::ElementPictureLiterals(), fwBackgrounds}};
+QStringList backgrounds(std::span<const lessons::StageRow> stages) {
+    QStringList out;
+    for (const lessons::StageRow& row : stages)
+        out << QString::fromLatin1(row.background);
+    return out;
 }
 
-// One scheme per lesson for the whole run: a player torn down between rows
-// would go on working in its threads and weigh on the next row.
-Scheme& schemeOf(const QString& lesson) {
-    static std::map<QString, std::unique_ptr<Scheme>> schemes;
-    std::unique_ptr<Scheme>& s = schemes[lesson];
-    if (!s)
-        for (const LessonEntry& e : lessonEntries())
-            if (lesson == QLatin1String(e.name))
-                s = e.make();
-    return *s;
+QList<LessonEntry> lessonEntries() {
+    return {{"fivewire", &fivewireScheme, lessons::renderPictureLiterals(fivewire::Boxes),
+             backgrounds(fivewire::Stages)},
+            {"twowire", &twowireScheme, lessons::renderPictureLiterals(twowire::Boxes),
+             backgrounds(twowire::Steps)}};
 }
 
 } // namespace
@@ -155,7 +169,20 @@ Scheme& schemeOf(const QString& lesson) {
 class BenchContactRedraw : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
+    QString built; // LESSONS_BUILD_DIR, absolute
     QString clip;
+    std::map<QString, std::unique_ptr<Scheme>> schemes;
+
+    // One scheme per lesson for the whole run: a player torn down between
+    // rows would go on working in its threads and weigh on the next row.
+    Scheme& schemeOf(const QString& lesson) {
+        std::unique_ptr<Scheme>& s = schemes[lesson];
+        if (!s)
+            for (const LessonEntry& e : lessonEntries())
+                if (lesson == QLatin1String(e.name))
+                    s = e.make();
+        return *s;
+    }
 
     static void rows() {
         QTest::addColumn<QString>("lesson");
@@ -164,15 +191,26 @@ class BenchContactRedraw : public QObject {
         QTest::newRow("fivewire redraw, 22 loads") << "fivewire" << 0 << 0;
         QTest::newRow("fivewire stage 2_1: background + 26 loads") << "fivewire" << 2 << 1;
         QTest::newRow("fivewire stage 1_6: background + 28 loads") << "fivewire" << 1 << 6;
+        QTest::newRow("twowire redraw, 28 loads") << "twowire" << 0 << 0;
+        QTest::newRow("twowire step 2_4: background + 29 loads") << "twowire" << 2 << 4;
+        QTest::newRow("twowire step 1_3: background + 27 loads") << "twowire" << 1 << 3;
     }
 
 private slots:
+    // The program folder of a lesson: its sample data beside the built
+    // program, or the folder made here.
+    void useLessonFolder(const QString& lesson) {
+        shell::AppPath = built.isEmpty() ? dir.path() : built + "/bin/" + lesson;
+        clip = shell::AppPath + lessons::PlusToMinusClip;
+    }
+
     void initTestCase() {
-        const QString built = qEnvironmentVariable("LESSONS_BUILD_DIR");
+        built = qEnvironmentVariable("LESSONS_BUILD_DIR");
         if (!built.isEmpty()) {
-            shell::AppPath = QDir(built).absoluteFilePath("bin/fivewire");
-            QVERIFY2(QDir(shell::AppPath + "/data").exists(), "no sample data beside fivewire");
-            clip = shell::AppPath + lessons::PlusToMinusClip;
+            built = QDir(built).absolutePath();
+            for (const char* lesson : {"fivewire", "twowire"})
+                QVERIFY2(QDir(built + "/bin/" + lesson + "/data").exists(),
+                         "no sample data beside the lesson");
             return;
         }
         QVERIFY(dir.isValid());
@@ -181,7 +219,6 @@ private slots:
                  "ffmpeg makes the clip the player holds");
         QVERIFY(QFile::copy(dir.path() + "/data/avi/plus to minus.avi",
                             dir.path() + "/data/avi/minus to plus.avi"));
-        clip = dir.path() + lessons::PlusToMinusClip;
         int i = 0;
         for (const LessonEntry& e : lessonEntries()) {
             for (const QString& literal : e.pictures) {
@@ -195,11 +232,14 @@ private slots:
         }
     }
 
+    void cleanupTestCase() { schemes.clear(); }
+
     void redrawWithPictureBoxes_data() { rows(); }
     void redrawWithPictureBoxes() {
         QFETCH(QString, lesson);
         QFETCH(int, direction);
         QFETCH(int, stage);
+        useLessonFolder(lesson);
         Scheme* scheme = &schemeOf(lesson);
         scheme->holdClip(clip);
         if (direction > 0) {
@@ -229,6 +269,7 @@ private slots:
     }
     void stageAfterTheClip() {
         QFETCH(int, wait);
+        useLessonFolder("fivewire");
         Scheme& scheme = schemeOf("fivewire");
         QStringList paths;
         for (const QString& file : scheme.filesOf(2, 6))
@@ -269,6 +310,21 @@ private slots:
         qInfo().noquote() << "decoding its files alone:" << bench::summary(decode);
     }
 
+    void resolveOnly_data() { rows(); }
+    void resolveOnly() {
+        QFETCH(QString, lesson);
+        QFETCH(int, direction);
+        QFETCH(int, stage);
+        useLessonFolder(lesson);
+        const QStringList literals = schemeOf(lesson).filesOf(direction, stage);
+        qint64 n = 0;
+        QBENCHMARK {
+            for (const QString& l : literals)
+                n += datapath::resolve(l).size();
+        }
+        QVERIFY(n > 0);
+    }
+
     void decodeOnly_data() { rows(); }
     void decodeOnly() { decode(false); }
 
@@ -283,6 +339,7 @@ private:
         QFETCH(QString, lesson);
         QFETCH(int, direction);
         QFETCH(int, stage);
+        useLessonFolder(lesson);
         QStringList paths;
         for (const QString& file : schemeOf(lesson).filesOf(direction, stage))
             paths << datapath::resolve(file);

@@ -55,6 +55,34 @@ private slots:
 
     // A program folder at a root already ends in a separator, so the joined
     // name holds a doubled one.
+    // Only regular files are opened: anything else reads as missing, and a
+    // file above the bound is not read.
+    void onlyRegularFilesOfBoundedSize_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("regular file") << "" << true;
+        QTest::newRow("named pipe") << "fifo" << false;
+        QTest::newRow("link to a device") << "device" << false;
+        QTest::newRow("folder") << "folder" << false;
+    }
+    void onlyRegularFilesOfBoundedSize() {
+        QFETCH(QString, kind);
+        QFETCH(bool, opened);
+        const QString literal = dir.path() + "\\prog\\data\\htm\\Page.htm";
+        if (kind.isEmpty())
+            testdata::write(dir.path(), "prog/data/htm/page.htm", "<p>x</p>");
+        else
+            QVERIFY(testdata::plant(dir.path(), "prog/data/htm/page.htm", kind));
+        const QString path = datapath::resolveFile(literal);
+        QCOMPARE(!path.isEmpty(), opened);
+        QCOMPARE(datapath::readRegularFile(datapath::resolve(literal), 100).has_value(), opened);
+        if (opened) {
+            QCOMPARE(path, dir.path() + "/prog/data/htm/page.htm");
+            QCOMPARE(*datapath::readRegularFile(path, 8), QByteArray("<p>x</p>"));
+            QVERIFY(!datapath::readRegularFile(path, 7));
+        }
+    }
+
     void programFolderAtRoot() {
         const QString appPath = dir.path() + "/prog/";
         QCOMPARE(datapath::resolve(appPath + "\\data\\wav\\pick.wav"),

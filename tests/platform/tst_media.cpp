@@ -1,9 +1,10 @@
 // The video player and the sound device on the real Qt Multimedia backend.
 // The clip is made here with ffmpeg (MJPEG in AVI, as the course's clips);
-// the sounds play through whatever output PulseAudio offers (./test.sh
-// starts a null sink).
+// the sounds play through the PulseAudio server that ctest's fixture
+// "sound_server" provides (a null sink when no other server answers).
 #include "platform/QtSoundDevice.h"
 #include "platform/QtVideoPlayer.h"
+#include "platform/core/WavHeader.h"
 
 #include "support/TestData.h"
 
@@ -14,7 +15,17 @@
 
 namespace {
 int beeps = 0;
+
+// A WAV file with a little-endian field of its header changed.
+QByteArray patched(QByteArray wav, int at, quint32 value, int bytes = 4) {
+    for (int i = 0; i < bytes; ++i)
+        wav[at + i] = char((value >> (8 * i)) & 0xFF);
+    return wav;
 }
+// Offsets in the header of testdata::toneWav.
+constexpr int FmtSizeAt = 16, TagAt = 20, SampleRateAt = 24, ByteRateAt = 28, BlockAlignAt = 32,
+              DataSizeAt = 40;
+} // namespace
 
 class TestMedia : public QObject {
     Q_OBJECT
@@ -156,6 +167,51 @@ private slots:
     void wavLength() {
         QCOMPARE(QtSoundDevice::wavSeconds(appPath + "/data/wav/short.wav"), 0.3);
         QVERIFY(QtSoundDevice::wavSeconds(appPath + "/data/avi/plus to minus.avi") < 0);
+    }
+
+    // A sound plays only when it is a regular file of sane size whose header
+    // holds together; anything else sounds the default, as a missing file
+    // does, and a synchronous call then returns at once.
+    void damagedSoundsReadAsMissing_data() {
+        QTest::addColumn<QByteArray>("bytes"); // null: planted as `kind`
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<double>("seconds"); // negative: not played
+        const QByteArray tone = testdata::toneWav(0.3);
+        QByteArray listFirst = tone;
+        listFirst.insert(12, QByteArray("LIST\x03\0\0\0abc\0", 12));
+        QByteArray dataFirst = tone.first(12) + tone.sliced(36) + tone.sliced(12, 24);
+        QTest::newRow("sane") << tone << "" << 0.3;
+        QTest::newRow("another chunk first") << listFirst << "" << 0.3;
+        QTest::newRow("tiny byte rate") << patched(tone, ByteRateAt, 1) << "" << -1.0;
+        QTest::newRow("a few samples a second")
+            << patched(patched(tone, SampleRateAt, 2), ByteRateAt, 4) << "" << -1.0;
+        QTest::newRow("block size disagrees") << patched(tone, BlockAlignAt, 3, 2) << "" << -1.0;
+        QTest::newRow("format chunk of 4 GiB")
+            << patched(tone, FmtSizeAt, 0xFFFFFFFFu) << "" << -1.0;
+        QTest::newRow("data chunk of 4 GiB")
+            << patched(tone, DataSizeAt, 0xFFFFFFFFu) << "" << -1.0;
+        QTest::newRow("data before format") << dataFirst << "" << -1.0;
+        QTest::newRow("compressed samples") << patched(tone, TagAt, 2, 2) << "" << -1.0;
+        QTest::newRow("larger than any sound")
+            << testdata::toneWav(wav::MaxFileBytes / 16000.0 + 1) << "" << -1.0;
+        QTest::newRow("named pipe") << QByteArray() << "fifo" << -1.0;
+        QTest::newRow("link to a device") << QByteArray() << "device" << -1.0;
+    }
+    void damagedSoundsReadAsMissing() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, kind);
+        QFETCH(double, seconds);
+        if (bytes.isNull())
+            QVERIFY(testdata::plant(appPath, "data/wav/case.wav", kind));
+        else
+            testdata::write(appPath, "data/wav/case.wav", bytes);
+        QCOMPARE(QtSoundDevice::wavSeconds(appPath + "/data/wav/case.wav"), seconds);
+        QtSoundDevice device;
+        beeps = 0;
+        device.sndPlaySound(appPath + "\\data\\wav\\case.wav", snd::Async);
+        device.sndPlaySound(appPath + "\\data\\wav\\case.wav", snd::Sync);
+        QCOMPARE(beeps, seconds < 0 ? 2 : 0);
+        QCOMPARE(device.started(), seconds < 0 ? 0 : 2);
     }
 
     void asynchronousReturnsAndPlays() {

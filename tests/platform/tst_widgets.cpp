@@ -66,6 +66,36 @@ private slots:
         QCOMPARE(box.size(), QSize(20, 20));
     }
 
+    // A picture button without its picture shows its caption, large enough
+    // to be seen and clicked; with its picture back it is the picture again.
+    void pictureButtonWithoutItsPictureShowsItsCaption_data() {
+        QTest::addColumn<QString>("kind"); // how the picture is missing
+        QTest::newRow("no file") << "";
+        QTest::newRow("empty file") << "empty";
+        QTest::newRow("named pipe") << "fifo";
+    }
+    void pictureButtonWithoutItsPictureShowsItsCaption() {
+        QFETCH(QString, kind);
+        if (kind == "empty")
+            testdata::write(dir.path(), "skin/ok.bmp", QByteArray());
+        else if (!kind.isEmpty())
+            QVERIFY(testdata::plant(dir.path(), "skin/ok.bmp", kind));
+        PictureButton button;
+        button.setCaption(QStringLiteral("Начать тест"));
+        button.loadPicture(dir.path() + "\\skin\\ok.bmp");
+        QVERIFY(!button.hasPicture());
+        QCOMPARE(button.text(), QStringLiteral("Начать тест"));
+        QVERIFY(button.width() > button.fontMetrics().horizontalAdvance(button.text()));
+        QVERIFY(button.height() > button.fontMetrics().height());
+
+        QFile::remove(dir.path() + "/skin/ok.bmp");
+        picture("skin/ok.bmp", {30, 10});
+        button.loadPicture(dir.path() + "\\skin\\ok.bmp");
+        QVERIFY(button.text().isEmpty());
+        QCOMPARE(button.size(), QSize(30, 10));
+        QFile::remove(dir.path() + "/skin/ok.bmp");
+    }
+
     // Presses and pointer movement over a picture stay with the picture: the
     // window behind it (whose background drags the window and resets the
     // skin) never sees them.
@@ -110,6 +140,26 @@ private slots:
             QVERIFY2(pane.toPlainText().contains(text), page);
             QCOMPARE(pane.CurrentPage(), dir.path() + page);
         }
+    }
+
+    // A page, or a picture of a page, that is not a regular file shows as a
+    // missing one instead of holding the program.
+    void pagePaneOpensOnlyRegularFiles_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named pipe") << "fifo";
+        QTest::newRow("link to a device") << "device";
+    }
+    void pagePaneOpensOnlyRegularFiles() {
+        QFETCH(QString, kind);
+        QVERIFY(testdata::plant(dir.path(), "htm/odd/pic.bmp", kind));
+        QVERIFY(testdata::plant(dir.path(), "htm/odd/odd.htm", kind));
+        testdata::write(dir.path(), "htm/odd/page.htm",
+                        "<html><body><p>text</p><img src=\"pic.bmp\"></body></html>");
+        QtPagePane pane;
+        pane.ShowPage(dir.path() + "\\htm\\odd\\page.htm");
+        QVERIFY(pane.toPlainText().contains("text"));
+        pane.ShowPage(dir.path() + "\\htm\\odd\\odd.htm");
+        QVERIFY(pane.toPlainText().trimmed().isEmpty());
     }
 
     void pagePaneLinksStayInside() {

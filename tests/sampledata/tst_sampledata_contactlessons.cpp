@@ -3,6 +3,9 @@
 // opens, nothing else is, the folder comes out the same on every run, and
 // the pages and the bank say what the lesson shows.
 #include "DataFolderCheck.h"
+#include "lessons/fivewire/Tables.h"
+#include "lessons/fivewire/WindowDesign.h"
+#include "lessons/twowire/Tables.h"
 #include "platform/core/DataPath.h"
 #include "shell/core/Countdown.h"
 #include "shell/core/Startup.h"
@@ -17,43 +20,41 @@ using namespace sampledatacheck;
 
 namespace {
 
-// The lesson's own files, written out as the lesson names them.
+// A lesson's tables and the files it opens besides theirs.
+struct LessonTables {
+    std::span<const lessons::RenderRow> boxes;
+    std::span<const lessons::StageRow> stages;
+    lessons::ClipRule clips;
+    QStringList more;
+};
+
+LessonTables tablesOf(const QString& program) {
+    if (program == QLatin1String("fivewire"))
+        return {fivewire::Boxes,
+                fivewire::Stages,
+                fivewire::Clips,
+                {lit(fivewire::files::BaseSchematic), lit(fivewire::files::StartPage)}};
+    // The window's files as twowire's window names them; its question screen
+    // shows the overview picture.
+    return {twowire::Boxes,
+            twowire::Steps,
+            twowire::Clips,
+            {QStringLiteral("\\data\\jpg\\all.jpg"), QStringLiteral("\\data\\htm\\1.htm"),
+             lit(shell::files::QuestionPictureFolder) + QStringLiteral("all.jpg")}};
+}
+
+// The lesson's own files: every file its tables make it open (the pictures
+// of its render table, plain and red, each stage's background and page and
+// the clip it loads, the clips of its redraw) and those it opens besides.
 QStringList lessonLiterals(const QString& program) {
-    const bool five = program == QLatin1String("fivewire");
-    const QString pic = five ? QStringLiteral(".bmp") : QStringLiteral(".jpg");
-    QStringList out;
-    for (const char* b : {"npsin+", "ppsin+", "Din+", "okin+", "pkin+", "npsin-", "ppsin-", "pin-",
-                          "Din-", "okin-", "mkin-"})
-        out << QStringLiteral("\\Data\\JPG\\all_%1").arg(QLatin1String(b)) + pic;
-    if (!five)
-        out << QStringLiteral("\\Data\\JPG\\all_pin+.jpg")
-            << QStringLiteral("\\data\\jpg\\for test\\all.jpg");
-    out << QStringLiteral("\\data\\jpg\\all") + pic << QStringLiteral("\\data\\htm\\1.htm");
-    for (int d : {1, 2})
-        for (int s = 1; s <= 7; ++s)
-            if (!(five && d == 2 && s == 3))
-                out << QStringLiteral("\\data\\htm\\%1_%2.htm").arg(d).arg(s);
-    for (const QString red : {"", "_red"}) {
-        for (int n = 1; n <= (five ? 6 : 4); ++n)
-            out << QStringLiteral("\\Data\\JPG\\n%1%2").arg(n).arg(red) + pic;
-        for (int n = 1; n <= 4; ++n)
-            out << QStringLiteral("\\Data\\JPG\\p%1%2").arg(n).arg(red) + pic;
-        for (int v = 1; v <= 3; ++v) {
-            if (five) {
-                out << QStringLiteral("\\data\\jpg\\ap%1%2.bmp").arg(v).arg(red)
-                    << QStringLiteral("\\Data\\JPG\\handle%1%2.bmp").arg(v).arg(red);
-            } else {
-                for (int k = 1; k <= 4; ++k)
-                    out << QStringLiteral("\\data\\jpg\\ap%1_%2%3.jpg").arg(k).arg(v).arg(red);
-            }
-        }
+    const LessonTables t = tablesOf(program);
+    QStringList out = lessons::renderPictureLiterals(t.boxes);
+    for (const lessons::StageRow& s : t.stages) {
+        out << lit(s.background) << lit(s.page);
+        if (s.after.clip.load)
+            out << lit(s.after.clip.load);
     }
-    for (const char* lamp : {"green", "yellow", "red"})
-        for (const char* state : {"", "_ON", "_ON_red"})
-            out << QStringLiteral("\\data\\jpg\\%1_lamp%2.jpg")
-                       .arg(QLatin1String(lamp), QLatin1String(state));
-    out << QStringLiteral("\\data\\avi\\plus to minus.avi")
-        << QStringLiteral("\\data\\avi\\minus to plus.avi");
+    out << lit(t.clips.inPlus) << lit(t.clips.otherwise) << t.more;
     return out;
 }
 
@@ -172,6 +173,30 @@ private slots:
         shell::Countdown c;
         c.LoadTimeLimit();
         QCOMPARE(c.TimeLine, QStringLiteral("1"));
+    }
+
+    // Each stage's page carries its caption, marks one element current for
+    // each box the stage's snapshot highlights, and says whether a lamp is lit.
+    void stagePagesFollowTheTables_data() { programs_data(); }
+    void stagePagesFollowTheTables() {
+        QFETCH(QString, program);
+        const LessonTables tables = tablesOf(program);
+        QVERIFY(!tables.stages.empty());
+        for (const lessons::StageRow& s : tables.stages) {
+            const QString page = fromCp1251(readAll(path(program, lit(s.page))));
+            const qsizetype highlighted =
+                lessons::highlightedBoxes(s.snapshot.words, tables.boxes).size();
+            bool lampLit = false;
+            for (const lessons::RenderRow& box : tables.boxes)
+                lampLit = lampLit || (box.drawing == lessons::Drawing::Lamp &&
+                                      lessons::positionWord(s.snapshot.words, box.words) == 1);
+            const QString where = QStringLiteral("%1_%2").arg(s.direction).arg(s.stage);
+            QVERIFY2(page.contains(QString::fromUtf8(s.caption).trimmed().toHtmlEscaped()),
+                     qPrintable(where));
+            QCOMPARE(page.count(QStringLiteral("<span class=\"current\">")), highlighted);
+            QVERIFY2(page.contains(QStringLiteral("не горит ни одна лампа")) != lampLit,
+                     qPrintable(where));
+        }
     }
 
     // A stage page names the elements its snapshot highlights and no other

@@ -17,6 +17,7 @@
 #include "TestFolder.h"
 #include "support/FakeLesson.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -507,6 +508,32 @@ private slots:
             QCOMPARE(b->text(), QString());
         q->SubmitAnswer();
         QCOMPARE(frmFULLtestEND().get()->Label4->text(), QString("неуд."));
+    }
+
+    // Without its data folder the intro screen still shows how to begin and
+    // how to leave: the buttons carry their captions.
+    void introWithoutTheDataFolderShowsItsButtons() {
+        Main(folder.appPath + "/nowhere", {});
+        frmFullTest().show();
+        FrmFullTest* intro = frmFullTest().get();
+        for (PictureButton* b : {intro->cmdSTART, intro->cmdEXIT}) {
+            QVERIFY(b->isVisible());
+            QCOMPARE(b->text(), b->accessibleName());
+            QVERIFY(b->width() > 40 && b->height() > 10);
+        }
+        intro->resetSkin();
+        QCOMPARE(intro->cmdSTART->text(), QString("Начать тест"));
+    }
+
+    // The countdown's text reaches the accessibility interface as it changes.
+    void countdownIsReadOutAsItRuns() {
+        FullTST* q = startTest();
+        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(q->lblTime);
+        QVERIFY(label);
+        QCOMPARE(label->text(QAccessible::Name), QString("0:60"));
+        q->Timer2_Timer();
+        QCOMPARE(label->text(QAccessible::Name), QString("0:59"));
+        QCOMPARE(label->text(QAccessible::Description), QString("Оставшееся время"));
     }
 
     void noLimitHidesTheCountdown() {

@@ -143,16 +143,46 @@ private slots:
         QCOMPARE(v->Image1->width(), qRound(300 * v->Zoom / 100.0));
     }
 
-    void hugePictureOpensAtAZoomThatFits() {
-        folder.picture("data/jpg/for test/huge.bmp", 3000, 2400);
-        PICview* v = openViewer("huge");
-        const QSize screen = v->screen()->availableGeometry().size();
-        QVERIFY(v->Zoom < 50);
-        QVERIFY(v->WindowWidth > 0);
-        QVERIFY(v->width() <= screen.width() && v->height() <= screen.height());
-        QCOMPARE(v->Image1->width(), qRound(3000 * v->Zoom / 100.0));
+    // A picture too large for the screen at half its size opens at the
+    // largest zoom that fits, never below 30 %; one that does not fit even
+    // at 30 % opens at 30 %, with "уменьшить" disabled, and stays there.
+    void largePictureOpensAtAZoomThatFits_data() {
+        QTest::addColumn<QSize>("size"); // pixels, on the 800 x 600 offscreen screen
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("fits at 40 %") << QSize(1800, 300) << 40;
+        QTest::newRow("fits at 30 %") << QSize(2400, 300) << 30;
+        QTest::newRow("too large even at 30 %") << QSize(3000, 2400) << 30;
+    }
+    void largePictureOpensAtAZoomThatFits() {
+        QFETCH(QSize, size);
+        QFETCH(int, zoom);
+        folder.picture("data/jpg/for test/large.bmp", size.width(), size.height());
+        PICview* v = openViewer("large");
+        QCOMPARE(v->Zoom, qint16(zoom));
+        QCOMPARE(v->comm1->isEnabled(), zoom > 30);
+        QCOMPARE(v->Image1->width(), qRound(size.width() * zoom / 100.0));
         // The buttons lie under the picture.
         QVERIFY(v->comm1->y() >= v->Image1->geometry().bottom());
+        for (int i = 0; i < 3; ++i)
+            v->comm1_Click();
+        QCOMPARE(v->Zoom, qint16(30));
+        QVERIFY(!v->comm1->isEnabled());
+        v->comm2_Click();
+        QCOMPARE(v->Zoom, qint16(zoom == 30 ? 30 : 40));
+        QVERIFY(v->Image1->width() > 0);
+    }
+
+    // A tiny picture never reaches the screen's bound: the zoom stops before
+    // it leaves 16 bits.
+    void zoomStopsBeforeSixteenBits() {
+        folder.picture("data/jpg/for test/dot.bmp", 1, 1);
+        PICview* v = openViewer("dot");
+        v->Zoom = 32750;
+        for (int i = 0; i < 3; ++i)
+            v->comm2_Click();
+        QCOMPARE(v->Zoom, qint16(32760));
+        QVERIFY(v->WindowWidth <= 32767 && v->WindowHeight <= 32767);
+        QVERIFY(v->comm1->isEnabled());
     }
 
     // Closed by its close box, the viewer leaves the flag set until the

@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 #include <QtEndian>
 #include <cmath>
+#include <sys/stat.h>
 
 namespace testdata {
 
@@ -56,6 +57,23 @@ bool writeClip(const QString& path, QSize size, int seconds, int fps) {
                          .arg(seconds),
                      "-c:v", "mjpeg", "-q:v", "5", path});
     return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+bool plant(const QString& dir, const QString& relative, const QString& kind, qint64 largeBytes) {
+    const QString path = dir + QLatin1Char('/') + relative;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::remove(path);
+    if (kind == QLatin1String("fifo"))
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    if (kind == QLatin1String("device"))
+        return QFile::link(QStringLiteral("/dev/zero"), path);
+    if (kind == QLatin1String("folder"))
+        return QDir().mkpath(path);
+    if (kind == QLatin1String("large")) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.resize(largeBytes);
+    }
+    return false;
 }
 
 } // namespace testdata

@@ -36,4 +36,13 @@ QByteArray toneWav(double seconds);
 // in AVI), with ffmpeg; false when ffmpeg is missing or fails.
 bool writeClip(const QString& path, QSize size, int seconds, int fps = 10);
 
+// Something other than a readable file of sane size, planted at dir/relative
+// in place of a data file (folders are created):
+//   "fifo"    a named pipe (opening it for reading waits for a writer)
+//   "device"  a symbolic link to /dev/zero (reading it never ends)
+//   "folder"  a folder
+//   "large"   a sparse regular file of `largeBytes` bytes
+// Returns false when it cannot be made.
+bool plant(const QString& dir, const QString& relative, const QString& kind, qint64 largeBytes = 0);
+
 } // namespace testdata

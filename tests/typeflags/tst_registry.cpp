@@ -146,6 +146,21 @@ private slots:
         QVERIFY(!load(store, r).isEmpty());
     }
 
+    // A store whose folder cannot be written says so; it is not "busy".
+    void unwritableStoreFolderIsReported() {
+        QTemporaryDir dir;
+        const QString store = dir.filePath("regedit/registry.reg");
+        QVERIFY(QDir().mkpath(dir.filePath("regedit")));
+        QFile::setPermissions(dir.filePath("regedit"), QFile::ReadOwner | QFile::ExeOwner);
+        if (QFile f(dir.filePath("regedit/probe")); f.open(QIODevice::WriteOnly))
+            QSKIP("this user can write to read-only folders");
+        const QString error = update(store, [](Registry&) { return QString(); });
+        QFile::setPermissions(dir.filePath("regedit"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY2(error.contains("закрыта для записи"), qPrintable(error));
+        QVERIFY(error.contains(dir.filePath("regedit")));
+    }
+
     void storeLiesInTheConfigurationFolder() {
         QTemporaryDir dir;
         const QByteArray old = qgetenv("XDG_CONFIG_HOME");

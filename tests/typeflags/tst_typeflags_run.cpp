@@ -5,9 +5,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <memory>
 
 using namespace typeflagstest;
@@ -118,6 +120,65 @@ private slots:
             QVERIFY(!QFile::exists(work_ + "/1.reg"));
         }
         QCOMPARE(exported("HKEY_CLASSES_ROOT\\ZunFile"), Imported);
+    }
+
+    // Whatever has the name "1.reg" is replaced as a name, never written
+    // through: a link's target outside is left alone, a named pipe does not
+    // hold the program.
+    void plantedRegFileIsReplaced_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to a file outside") << "link";
+        QTest::newRow("dangling link") << "dangling";
+        QTest::newRow("named pipe") << "fifo";
+    }
+    void plantedRegFileIsReplaced() {
+        QFETCH(QString, kind);
+        const QString outside = tmp_->filePath("outside.txt");
+        testdata::write(tmp_->path(), "outside.txt", "kept");
+        if (kind == "link")
+            QVERIFY(QFile::link(outside, work_ + "/1.reg"));
+        else if (kind == "dangling")
+            QVERIFY(QFile::link(tmp_->filePath("nothing"), work_ + "/1.reg"));
+        else
+            QVERIFY(testdata::plant(work_, "1.reg", kind));
+        const Run r = run(programWith(recordingEditor()), {});
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QCOMPARE(readAll(tmp_->filePath("seen.file")), ToolText);
+        QCOMPARE(readAll(outside), QByteArray("kept"));
+        QVERIFY(!QFile::exists(tmp_->filePath("nothing")));
+        QVERIFY(!QFileInfo(work_ + "/1.reg").exists() && !QFileInfo(work_ + "/1.reg").isSymLink());
+        QCOMPARE(QDir(work_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList());
+    }
+
+    // Ended by a signal while the editor runs, typeflags takes the editor
+    // and "1.reg" with it.
+    void signalEndsTheEditorToo_data() {
+        QTest::addColumn<int>("sig");
+        QTest::newRow("terminate") << int(SIGTERM);
+        QTest::newRow("interrupt") << int(SIGINT);
+        QTest::newRow("hang-up") << int(SIGHUP);
+    }
+    void signalEndsTheEditorToo() {
+        QFETCH(int, sig);
+        const QString pidFile = tmp_->filePath("editor.pid");
+        QProcess p;
+        p.setWorkingDirectory(work_);
+        p.start(programWith("echo $$ > '" + QFile::encodeName(pidFile) + "'\nexec sleep 60\n"), {});
+        QVERIFY(p.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!readAll(pidFile).trimmed().isEmpty(), 20000);
+        QVERIFY(QFile::exists(work_ + "/1.reg"));
+        const qint64 editor = readAll(pidFile).trimmed().toLongLong();
+        ::kill(pid_t(p.processId()), sig);
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+        // Gone, or a zombie that nobody has reaped yet.
+        const auto alive = [editor] {
+            const QByteArray stat = readAll(QStringLiteral("/proc/%1/stat").arg(editor));
+            return !stat.isEmpty() && !stat.contains(") Z ");
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!alive(), 10000);
+        QVERIFY(!QFile::exists(work_ + "/1.reg"));
     }
 
     void editorBesideTheProgramImportsFromTheCurrentFolder() {

@@ -2,17 +2,15 @@
 // loads and its clip check, the stages in order, ClearHighlights and the
 // initial state; and one run on real widgets over an empty data folder.
 #include "lessons/fivewire/Lesson.h"
-#include "platform/PictureBox.h"
-#include "platform/QtPagePane.h"
-#include "platform/QtVideoPlayer.h"
 
 #include "lessons/ContactRig.h"
+#include "lessons/ContactWidgets.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace fivewire;
 using contactrig::App;
+using contactrig::journalOf;
 
 namespace {
 
@@ -21,31 +19,16 @@ using Rig = contactrig::Rig<Lesson, LessonControls, BoxCount>;
 const QString PlusClip = "\\data\\avi\\plus to minus.avi";
 const QString MinusClip = "\\data\\avi\\minus to plus.avi";
 
-// "box picture" with the short names of the pictures spelled out: n1..n6,
-// p1..p4 and handle1..3 in "\Data\JPG\" (.bmp), ap1..3 in "\data\jpg\"
-// (.bmp), lamps in "\data\jpg\" (.jpg).
 QStringList loads(std::initializer_list<const char*> shortLoads) {
-    QStringList out;
-    for (const char* s : shortLoads) {
-        const QStringList parts = QString::fromLatin1(s).split(' ');
-        const QString& p = parts[1];
-        QString file;
-        if (p.contains("lamp"))
-            file = "\\data\\jpg\\" + p + ".jpg";
-        else if (p.startsWith("ap"))
-            file = "\\data\\jpg\\" + p + ".bmp";
-        else
-            file = "\\Data\\JPG\\" + p + ".bmp";
-        out << parts[0] + " " + file;
-    }
-    return out;
+    return contactrig::loads(".bmp", shortLoads);
 }
 
-QStringList journalOf(const lessons::PictureLoads& pictureLoads) {
-    QStringList out;
-    for (const lessons::PictureLoad& l : pictureLoads)
-        out << l.boxName() + " " + l.file.mid(App.size());
-    return out;
+const StageRow* findStage(int direction, int stage) {
+    return lessons::findStage(Stages, direction, stage);
+}
+
+lessons::PictureLoads SchemePictures(const LessonState& state) {
+    return lessons::contactPictureLoads(state, Boxes);
 }
 
 LessonState plainState(Word position) {
@@ -67,98 +50,36 @@ private slots:
 
     // --- the renderer's picture loads ---
 
+    // clang-format off
     void stageLoadsInOrder_data() {
         QTest::addColumn<int>("direction");
         QTest::addColumn<int>("stage");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("2_1") << 2 << 1
-                             << loads({"NPS1 n3",
-                                       "NPS2 n1",
-                                       "NPS3 n1",
-                                       "NPS4 n3",
-                                       "PPS1 p3",
-                                       "PPS1 p3_red",
-                                       "PPS4 p2",
-                                       "PPS2 p2",
-                                       "PPS3 p2",
-                                       "OK_n n6",
-                                       "OK_p p2",
-                                       "PK1 n1",
-                                       "MK1 n2",
-                                       "Z1 n4",
-                                       "Z1 n4_red",
-                                       "SP1 n4",
-                                       "SP1 n4_red",
-                                       "Ap1 ap1",
-                                       "Ap2 ap1",
-                                       "Ap3 ap1",
-                                       "Ap4 ap1",
-                                       "Handl1 handle1",
-                                       "Handl1 handle1_red",
-                                       "L_green green_lamp",
-                                       "L_yellow yellow_lamp_ON",
-                                       "L_red red_lamp"});
-        QTest::newRow("2_5") << 2 << 5
-                             << loads({"NPS1 n4",
-                                       "NPS2 n2",
-                                       "NPS2 n2_red",
-                                       "NPS3 n2",
-                                       "NPS3 n2_red",
-                                       "NPS4 n4",
-                                       "NPS4 n4_red",
-                                       "PPS1 p4",
-                                       "PPS4 p1",
-                                       "PPS2 p1",
-                                       "PPS2 p1_red",
-                                       "PPS3 p1",
-                                       "PPS3 p1_red",
-                                       "OK_n n5",
-                                       "OK_p p2",
-                                       "PK1 n1",
-                                       "MK1 n1",
-                                       "Z1 n4",
-                                       "SP1 n4",
-                                       "Ap1 ap1",
-                                       "Ap1 ap1_red",
-                                       "Ap2 ap2",
-                                       "Ap3 ap1",
-                                       "Ap3 ap1_red",
-                                       "Ap4 ap2",
-                                       "Handl1 handle3",
-                                       "L_green green_lamp",
-                                       "L_yellow yellow_lamp",
-                                       "L_red red_lamp_ON"});
+        QTest::newRow("2_1") << 2 << 1 << loads({"NPS1 n3", "NPS2 n1", "NPS3 n1", "NPS4 n3",
+                "PPS1 p3", "PPS1 p3_red", "PPS4 p2", "PPS2 p2",
+                "PPS3 p2", "OK_n n6", "OK_p p2", "PK1 n1",
+                "MK1 n2", "Z1 n4", "Z1 n4_red", "SP1 n4",
+                "SP1 n4_red", "Ap1 ap1", "Ap2 ap1", "Ap3 ap1",
+                "Ap4 ap1", "Handl1 handle1", "Handl1 handle1_red", "L_green green_lamp",
+                "L_yellow yellow_lamp_ON", "L_red red_lamp"});
+        QTest::newRow("2_5") << 2 << 5 << loads({"NPS1 n4", "NPS2 n2", "NPS2 n2_red", "NPS3 n2",
+                "NPS3 n2_red", "NPS4 n4", "NPS4 n4_red", "PPS1 p4",
+                "PPS4 p1", "PPS2 p1", "PPS2 p1_red", "PPS3 p1",
+                "PPS3 p1_red", "OK_n n5", "OK_p p2", "PK1 n1",
+                "MK1 n1", "Z1 n4", "SP1 n4", "Ap1 ap1",
+                "Ap1 ap1_red", "Ap2 ap2", "Ap3 ap1", "Ap3 ap1_red",
+                "Ap4 ap2", "Handl1 handle3", "L_green green_lamp", "L_yellow yellow_lamp",
+                "L_red red_lamp_ON"});
         // The yellow lamp is lit and on the path: plain first, red after all lamps.
-        QTest::newRow("1_7") << 1 << 7
-                             << loads({"NPS1 n3",
-                                       "NPS2 n1",
-                                       "NPS3 n1",
-                                       "NPS4 n3",
-                                       "PPS1 p3",
-                                       "PPS4 p2",
-                                       "PPS4 p2_red",
-                                       "PPS2 p2",
-                                       "PPS3 p2",
-                                       "OK_n n6",
-                                       "OK_n n6_red",
-                                       "OK_p p2",
-                                       "OK_p p2_red",
-                                       "PK1 n1",
-                                       "PK1 n1_red",
-                                       "MK1 n2",
-                                       "MK1 n2_red",
-                                       "Z1 n4",
-                                       "SP1 n4",
-                                       "Ap1 ap1",
-                                       "Ap2 ap1",
-                                       "Ap3 ap1",
-                                       "Ap4 ap1",
-                                       "Handl1 handle3",
-                                       "L_green green_lamp",
-                                       "L_yellow yellow_lamp_ON",
-                                       "L_red red_lamp",
-                                       "L_yellow yellow_lamp_ON_red"});
+        QTest::newRow("1_7") << 1 << 7 << loads({"NPS1 n3", "NPS2 n1", "NPS3 n1", "NPS4 n3",
+                "PPS1 p3", "PPS4 p2", "PPS4 p2_red", "PPS2 p2",
+                "PPS3 p2", "OK_n n6", "OK_n n6_red", "OK_p p2",
+                "OK_p p2_red", "PK1 n1", "PK1 n1_red", "MK1 n2",
+                "MK1 n2_red", "Z1 n4", "SP1 n4", "Ap1 ap1",
+                "Ap2 ap1", "Ap3 ap1", "Ap4 ap1", "Handl1 handle3",
+                "L_green green_lamp", "L_yellow yellow_lamp_ON", "L_red red_lamp", "L_yellow yellow_lamp_ON_red"});
     }
+    // clang-format on
     void stageLoadsInOrder() {
         QFETCH(int, direction);
         QFETCH(int, stage);
@@ -417,32 +338,15 @@ private slots:
     // --- real widgets, nothing in the data folder ---
 
     // Every picture, the page and the clip are missing: the boxes show no
-    // picture, the stage still runs to its end and the lesson goes on.
+    // picture, the stages still run to their end and the lesson goes on.
     void missingFilesLeaveEmptyBoxes() {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        shell::AppPath = dir.path();
-        PictureBox allPic;
-        QtPagePane wb1;
-        QtVideoPlayer mp1;
-        std::array<PictureTarget*, BoxCount> targets{};
-        std::vector<std::unique_ptr<PictureBox>> boxes;
-        for (int b = 0; b < BoxCount; ++b) {
-            boxes.push_back(std::make_unique<PictureBox>(&allPic));
-            targets[b] = boxes.back().get();
-        }
-        Lesson lesson(LessonControls{allPic, wb1, mp1, targets});
-        lesson.InitLessonState();
-        lesson.RedrawScheme();
-        lesson.Step(2, 5);
-        lesson.Step(1, 7);
-        lesson.ClearHighlights();
-        QVERIFY(!allPic.hasPicture());
-        for (const auto& box : boxes)
-            QVERIFY(!box->hasPicture());
-        QCOMPARE(allPic.pictureFile(), dir.path() + "\\Data\\JPG\\all_mkin-.bmp");
-        QCOMPARE(boxes[BoxCount - 1]->pictureFile(), dir.path() + "\\data\\jpg\\red_lamp.jpg");
-        QCOMPARE(mp1.ClipFile(), dir.path() + MinusClip);
+        contactrig::OnWidgets<Lesson, LessonControls, BoxCount> w;
+        w.lesson.InitLessonState();
+        w.lesson.RedrawScheme();
+        w.lesson.Step(2, 5);
+        w.lesson.Step(1, 7);
+        w.lesson.ClearHighlights();
+        w.verifyNothingShown("\\Data\\JPG\\all_mkin-.bmp", MinusClip);
     }
 };
 

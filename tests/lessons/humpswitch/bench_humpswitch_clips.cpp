@@ -9,10 +9,10 @@
 //   QT_QPA_PLATFORM=offscreen LESSONS_BUILD_DIR=build build/tests/bench_humpswitch_clips
 #include "lessons/humpswitch/FrmMain.h"
 #include "lessons/humpswitch/Tables.h"
-#include "platform/YesNoBox.h"
-#include "platform/core/ProgramEnd.h"
 #include "shell/PageWindows.h"
-#include "shell/core/Startup.h"
+
+#include "BenchProgram.h"
+#include "lessons/BenchSupport.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -57,14 +57,6 @@ private:
     qint64 worstNs_ = 0;
 };
 
-// Lets the event loop run for a while.
-void settle(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
 // The student's pick of an item in a drop-down list.
 void pick(QComboBox* box, int index) {
     box->setCurrentIndex(index);
@@ -86,20 +78,17 @@ class BenchHumpswitchClips : public QObject {
     // the longest hold meanwhile.
     void measure(HoldProbe& probe, QList<Hold>& holds, const QString& name,
                  const std::function<void()>& action) {
-        settle(50);
+        bench::settle(50);
         probe.reset();
         QTimer::singleShot(0, action);
-        settle(SettleMs);
+        bench::settle(SettleMs);
         holds.append({name, probe.worstHoldMs()});
     }
 
 private slots:
     void initTestCase() {
-        appPath = qEnvironmentVariable("LESSONS_BUILD_DIR") + "/bin/humpswitch";
-        QVERIFY2(QDir(appPath + "/data").exists(), qPrintable(appPath));
-        shell::Main(appPath, {});
-        yesnobox::setAnswerer([](const QString&, const QString&) { return true; });
-        programend::setEnder([] {});
+        appPath = benchprogram::start();
+        QVERIFY2(!appPath.isEmpty(), "the build makes the sample data folder");
     }
 
     void walkEveryStepAndBothThrows() {
@@ -107,7 +96,7 @@ private slots:
         FrmMain* m = frmMain().get();
         QVERIFY(QTest::qWaitFor([m] { return m->Activated; }, 10000));
         shell::frmPlan().unload();
-        settle(1000);
+        bench::settle(1000);
 
         HoldProbe probe;
         QList<Hold> holds;

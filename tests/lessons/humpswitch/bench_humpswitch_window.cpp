@@ -6,10 +6,9 @@
 // Not part of the default test run (label "benchmark"):
 //   QT_QPA_PLATFORM=offscreen LESSONS_BUILD_DIR=build build/tests/bench_humpswitch_window
 #include "lessons/humpswitch/FrmMain.h"
-#include "platform/YesNoBox.h"
-#include "platform/core/ProgramEnd.h"
 #include "shell/PageWindows.h"
-#include "shell/core/Startup.h"
+
+#include "BenchProgram.h"
 
 #include "lessons/BenchSupport.h"
 
@@ -32,11 +31,8 @@ class BenchHumpswitchWindow : public QObject {
 
 private slots:
     void initTestCase() {
-        appPath = qEnvironmentVariable("LESSONS_BUILD_DIR") + "/bin/humpswitch";
-        QVERIFY2(QDir(appPath + "/data").exists(), qPrintable(appPath));
-        shell::Main(appPath, {});
-        yesnobox::setAnswerer([](const QString&, const QString&) { return true; });
-        programend::setEnder([] {});
+        appPath = benchprogram::start();
+        QVERIFY2(!appPath.isEmpty(), "the build makes the sample data folder");
     }
 
     void openingTheLessonWindow() {

@@ -22,6 +22,7 @@
 #include "shell/core/Startup.h"
 #include "shell/core/TestRun.h"
 
+#include "lessons/LessonWindowRig.h"
 #include "lessons/PlayerPlace.h"
 #include "support/Fakes.h"
 
@@ -41,10 +42,6 @@ using namespace humpswitch;
 
 namespace {
 
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 QString lit(const char* literal) {
     return shell::AppPath + QString::fromUtf8(literal);
 }
@@ -58,27 +55,6 @@ QString minusClip() {
 
 const LessonState& snapshot(int mode, int step) {
     return StepSnapshots[stepIndex(mode, step)].snapshot;
-}
-
-// Records the order in which controls are disabled and enabled.
-struct EnabledJournal : QObject {
-    QStringList log;
-    explicit EnabledJournal(std::initializer_list<QWidget*> widgets) {
-        for (QWidget* w : widgets)
-            w->installEventFilter(this);
-    }
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::EnabledChange)
-            log << o->objectName() + (static_cast<QWidget*>(o)->isEnabled() ? "+" : "-");
-        return false;
-    }
-};
-
-QStringList withSign(const QStringList& names, const char* sign) {
-    QStringList out;
-    for (const QString& n : names)
-        out << n + QLatin1String(sign);
-    return out;
 }
 
 // The student's pick of an item in a drop-down list.
@@ -99,11 +75,7 @@ class TestHumpswitchWindow : public QObject {
     Q_OBJECT
     QString appPath;
     QList<QSize> photoSizes;
-    InstalledSound<RecordingSoundDevice> sound;
-    QStringList asked; // the prompts of the Yes/No box
-    bool answerYes = false;
-    int ends = 0;
-    QString clipAtEnd; // what the player held when the program was ended
+    lessonrig::Rig rig;
 
     FrmMain* w() { return frmMain().loaded(); }
 
@@ -115,23 +87,6 @@ class TestHumpswitchWindow : public QObject {
         if (!QTest::qWaitFor([m] { return m->Activated; }))
             return nullptr;
         return m;
-    }
-
-    // Throws away the lesson window (the close confirmation answered Yes,
-    // the end of the program stood in for).
-    void closeLesson() {
-        const bool yes = answerYes;
-        answerYes = true;
-        frmMain().unload();
-        answerYes = yes;
-        flushDeletes();
-    }
-
-    QStringList soundNames() const {
-        QStringList out;
-        for (const auto& c : sound.device.calls)
-            out << c.file.section('\\', -1);
-        return out;
     }
 
 private slots:
@@ -149,37 +104,21 @@ private slots:
             QVERIFY(reader.size().isValid());
         }
         QVERIFY(photoSizes[0] != photoSizes[1]);
-        yesnobox::setAnswerer([this](const QString& prompt, const QString& title) {
-            asked << title + ": " + prompt;
-            return answerYes;
-        });
-        programend::setEnder([this] {
-            ++ends;
-            clipAtEnd = frmMain().loaded() ? frmMain().loaded()->MP1().ClipFile() : "no window";
-        });
+        rig.install([]() -> LessonWindow* { return frmMain().loaded(); });
     }
 
     void cleanupTestCase() {
-        closeLesson();
-        yesnobox::setAnswerer({});
-        programend::setEnder({});
+        rig.closeLesson(frmMain());
+        rig.uninstall();
     }
 
-    void init() {
-        shell::ResetTestEngine();
-        asked.clear();
-        answerYes = false;
-        ends = 0;
-        sound.device.calls.clear();
-    }
+    void init() { rig.reset(); }
 
     void cleanup() {
-        for (FormSlotBase* s : std::initializer_list<FormSlotBase*>{
-                 &shell::frmFULLtestEND(), &shell::picView(), &shell::frmPAUSE(), &shell::fullTST(),
-                 &shell::frmFullTest(), &shell::frmPlan(), &shell::frmHelp(), &frmSG_pic(),
-                 &lessons::frmZUN()})
-            s->unload();
-        closeLesson();
+        lessonrig::Rig::unloadShellWindows();
+        frmSG_pic().unload();
+        lessons::frmZUN().unload();
+        rig.closeLesson(frmMain());
     }
 
     // The end of the first activation: step 1.1 of mode 1, the clip of the
@@ -239,20 +178,8 @@ private slots:
     void everyControlHasItsNames() {
         FrmMain* m = open();
         QVERIFY(m);
-        QStringList unnamed;
         QSet<QString> names;
-        for (QWidget* c : m->findChildren<QWidget*>()) {
-            // The inner parts of lists, panes and the player are Qt's own.
-            bool inner = false;
-            for (QWidget* p = c->parentWidget(); p && p != m; p = p->parentWidget())
-                inner =
-                    inner || qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractScrollArea*>(p);
-            if (inner || c->objectName().startsWith("qt_"))
-                continue;
-            if (c->objectName().isEmpty() || c->accessibleName().isEmpty())
-                unnamed << QString(c->metaObject()->className()) + " " + c->objectName();
-            names << c->objectName();
-        }
+        const QStringList unnamed = lessonrig::unnamedControls(m, names);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
         for (const BoxRow& b : Boxes) {
             auto* box = m->All_pic->findChild<PictureBox*>(QString::fromUtf8(b.box));
@@ -383,10 +310,10 @@ private slots:
         QCOMPARE(m->CB2->currentText(), QString("Нагрев ТЭ"));
         QVERIFY(CircuitState == snapshot(4, 1));
         SwitchState = InPlus;
-        EnabledJournal journal{m->SG_PIC, m->btnINplus, m->btnINminus, m->CB1, m->CB2};
+        lessonrig::EnabledJournal journal{m->SG_PIC, m->btnINplus, m->btnINminus, m->CB1, m->CB2};
 
         QTest::mouseClick(m->btnINminus, Qt::LeftButton);
-        QCOMPARE(journal.log, withSign(LockOrder, "-"));
+        QCOMPARE(journal.log, lessonrig::withSign(LockOrder, "-"));
         QCOMPARE(m->StepNo, qint16(1));
         QVERIFY(m->Timer4->isActive());
         QCOMPARE(m->Timer4->interval(), 1000);
@@ -416,7 +343,8 @@ private slots:
         }
         QVERIFY(!m->Timer4->isActive());
         QCOMPARE(SwitchState, Word(InMinus));
-        QCOMPARE(journal.log, withSign(LockOrder, "-") + withSign(LockOrder, "+"));
+        QCOMPARE(journal.log,
+                 lessonrig::withSign(LockOrder, "-") + lessonrig::withSign(LockOrder, "+"));
         QCOMPARE(m->CB1->currentIndex(), 3);
         QCOMPARE(m->CB2->currentIndex(), 0);
         QCOMPARE(m->CB2->count(), 6);
@@ -434,9 +362,9 @@ private slots:
         QVERIFY(!m->btnINplus->isEnabled());
         for (int k = 1; k <= 10; ++k) {
             if (k == 3) {
-                sound.device.calls.clear();
+                rig.sound.device.calls.clear();
                 QTest::mouseClick(m->HANDL1, Qt::LeftButton);
-                QCOMPARE(soundNames(), QStringList{"move.wav"});
+                QCOMPARE(rig.soundNames(), QStringList{"move.wav"});
                 QCOMPARE(m->StepNo, qint16(3));
             }
             m->ThrowToPlusTick();
@@ -482,10 +410,10 @@ private slots:
             m->ThrowToMinusTick();
         QCOMPARE(m->StepNo, qint16(7));
         QCOMPARE(m->Timer4->interval(), 5000);
-        sound.device.calls.clear();
+        rig.sound.device.calls.clear();
         QTest::mouseClick(m->HANDL1, Qt::LeftButton);
-        QCOMPARE(soundNames(), QStringList{"move.wav"});
-        QCOMPARE(sound.device.calls.front().flags & snd::Async, 0u); // played to its end
+        QCOMPARE(rig.soundNames(), QStringList{"move.wav"});
+        QCOMPARE(rig.sound.device.calls.front().flags & snd::Async, 0u); // played to its end
         QCOMPARE(m->StepNo, qint16(1));
         QCOMPARE(m->Timer4->interval(), 1000);
         QVERIFY(m->Timer4->isActive());
@@ -504,11 +432,12 @@ private slots:
         m->ThrowToMinusTick();
         m->ThrowToMinusTick();
 
-        answerYes = false;
+        rig.answerYes = false;
         QTest::mouseClick(m->btnExit, Qt::LeftButton);
         m->close(); // the close box asks as well
-        QCOMPARE(asked, QStringList(2, "Подтвердите: Вы уверены что хотите выйти из программы?"));
-        QCOMPARE(ends, 0);
+        QCOMPARE(rig.asked,
+                 QStringList(2, "Подтвердите: Вы уверены что хотите выйти из программы?"));
+        QCOMPARE(rig.ends, 0);
         QVERIFY(frmMain().isLoaded());
         QVERIFY(m->isVisible());
         QVERIFY(m->Timer4->isActive());
@@ -516,11 +445,11 @@ private slots:
         QVERIFY(CircuitState == snapshot(1, 2));
         QCOMPARE(m->MP1().ClipFile(), plusClip());
 
-        answerYes = true;
+        rig.answerYes = true;
         QTest::mouseClick(m->btnExit, Qt::LeftButton);
-        QCOMPARE(ends, 1);
-        QCOMPARE(asked.size(), 3);
-        QCOMPARE(clipAtEnd, QString());
+        QCOMPARE(rig.ends, 1);
+        QCOMPARE(rig.asked.size(), 3);
+        QCOMPARE(rig.clipAtEnd, QString());
         QVERIFY(!m->player->isPlaying());
     }
 
@@ -643,7 +572,7 @@ private slots:
         QCOMPARE(frmSG_pic().loaded(), p);
         QCOMPARE(p->PhotoNo, qint16(2));
         p->close();
-        flushDeletes();
+        lessonrig::flushDeletes();
         QVERIFY(!frmSG_pic().isLoaded());
 
         QTest::mouseClick(m->btnINplus, Qt::LeftButton);

@@ -224,6 +224,29 @@ private slots:
         c.LoadTimeLimit();
         QCOMPARE(c.TimeLine, QString("3 мин"));
         QCOMPARE(c.TimeMin, qint16(2));
+        // Only the first line is read, however long the rest.
+        testdata::write(dir.path(), "Data/JPG/16.JPG", "5\n" + QByteArray(100000, '7'));
+        c.LoadTimeLimit();
+        QCOMPARE(c.TimeLine, QString("5"));
+    }
+
+    // Whatever is not a regular file in the place of the file gives one
+    // minute, as a missing file does.
+    void unusableTimeLimitFileGivesOneMinute_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named pipe") << "fifo";
+        QTest::newRow("link to a device") << "device";
+    }
+    void unusableTimeLimitFileGivesOneMinute() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        AppPath = dir.path();
+        QVERIFY(testdata::plant(dir.path(), "data/jpg/16.jpg", kind));
+        Countdown c;
+        c.TimeMin = 5;
+        c.LoadTimeLimit();
+        QCOMPARE(c.TimeMin, qint16(0));
+        QVERIFY(c.visible());
     }
 };
 

@@ -1,3 +1,4 @@
+#include "platform/core/DataPath.h"
 #include "shell/core/Profile.h"
 #include "shell/core/QuestionBank.h"
 #include "shell/core/Startup.h"
@@ -266,12 +267,23 @@ private slots:
         QCOMPARE(Bank.LastQuestion, qint16(0));
     }
 
-    void folderInPlaceOfTheFileCountsAsMissing() {
+    // Whatever is not a regular file of sane size in the bank's place reads
+    // as a missing bank, and is not read at all.
+    void unusableFileCountsAsMissing_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("named pipe") << "fifo";
+        QTest::newRow("link to a device") << "device";
+        QTest::newRow("larger than any bank") << "large";
+    }
+    void unusableFileCountsAsMissing() {
+        QFETCH(QString, kind);
         load(QStringList{"start", "name", "Old"} + bankfiles::records(2));
-        QVERIFY(QFile::remove(dir->path() + "/data/jpg/n5.jpg"));
-        QVERIFY(QDir().mkpath(dir->path() + "/data/jpg/n5.jpg"));
+        QVERIFY(
+            testdata::plant(dir->path(), "data/jpg/n5.jpg", kind, datapath::MaxTextFileBytes + 1));
         OpenBank();
         QCOMPARE(Bank.TestName, QString("Old"));
+        QCOMPARE(Bank.Slots[1].Vop, QString("Q1"));
     }
 
     void fileFoundWhateverTheCaseOfItsFolders() {

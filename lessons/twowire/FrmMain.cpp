@@ -1,0 +1,92 @@
+#include "lessons/twowire/FrmMain.h"
+
+#include "lessons/common/ClickableLabel.h"
+#include "lessons/common/FrmZUN.h"
+#include "lessons/common/PictureLoad.h"
+#include "lessons/twowire/WindowDesign.h"
+#include "platform/Controls.h"
+#include "platform/PictureBox.h"
+#include "platform/QtPagePane.h"
+#include "platform/QtVideoPlayer.h"
+#include "platform/Twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+namespace twowire {
+
+FrmMain::FrmMain() : ChainLessonWindow(Design, SwitchState) {
+    // The window's own schematic is the base picture of the data folder, the
+    // element boxes at their design places and sizes on it.
+    All_pic->setAccessibleName(QStringLiteral("Двухпроводная схема управления стрелкой"));
+    All_pic->loadPicture(literal(files::BaseSchematic));
+    for (std::size_t b = 0; b < std::size(Boxes); ++b) {
+        const BoxRow& row = Boxes[b];
+        const QString boxName = QString::fromUtf8(row.name);
+        const BoxSize& size =
+            *std::find_if(std::begin(BoxSizes), std::end(BoxSizes),
+                          [&](const BoxSize& s) { return boxName == QString::fromUtf8(s.name); });
+        auto* box =
+            controls::add<PictureBox>(All_pic, boxName, QStringLiteral("Контакт ") + boxName,
+                                      QRectF(row.left, row.top, size.width, size.height));
+        boxes[b] = box;
+        if (boxName == QLatin1String("Handl1")) {
+            Handl1 = box;
+            bindHandle(box);
+            box->setCursor(skinPointer());
+        } else if (boxName.startsWith(QLatin1String("L_"))) {
+            box->setAccessibleName(QStringLiteral("Лампа ") + boxName);
+        }
+    }
+    about->setCursor(skinPointer());
+    // The two rows repeat their captions; the row's heading tells them apart.
+    const QString plusToMinus = QString::fromUtf8(Design.plusToMinusHeading.text);
+    const QString minusToPlus = QString::fromUtf8(Design.minusToPlusHeading.text);
+    for (std::size_t i = 0; i < std::size(StepButtons); ++i)
+        stepButtons[i]->setAccessibleDescription(StepButtons[i].chain == 1 ? plusToMinus
+                                                                           : minusToPlus);
+    btnWARK_to_minus->setAccessibleDescription(plusToMinus);
+    btnWARK_to_plus->setAccessibleDescription(minusToPlus);
+    // "+" puts the video over most of the window, panels included; the size
+    // buttons, their label and the `about` hotspot lie outside it and stay
+    // in front.
+    player->raise();
+    findChild<QLabel*>(QStringLiteral("Метка7"))->raise();
+    BTN_umensh->raise();
+    BTN_uvelich->raise();
+    about->raise();
+
+    std::array<PictureTarget*, BoxCount> targets{};
+    std::copy(boxes.begin(), boxes.end(), targets.begin());
+    lesson_ = std::make_unique<Lesson>(LessonControls{*All_pic, *WB1, *player, targets});
+
+    // The element pictures the window starts with: the circuit at rest with
+    // the switch in plus, as the first step of the throw to minus has it,
+    // without its path.  The circuit state itself stays unwritten until the
+    // first step.
+    lessons::ContactLayout atRest = lessons::findStage(Steps, 1, 1)->snapshot.words;
+    lessons::clearHighlightWords(atRest);
+    lessons::drawPictures(lessons::contactPictureLoads(atRest, Boxes), targets);
+}
+
+FrmMain::~FrmMain() = default;
+
+FormSlotBase& FrmMain::AboutBox() {
+    return lessons::frmZUN();
+}
+
+void FrmMain::runStage(int chain, int stage) {
+    lesson_->Step(chain, stage);
+}
+
+void FrmMain::clearHighlights() {
+    lesson_->ClearHighlights();
+}
+
+FormSlot<FrmMain>& frmMain() {
+    static FormSlot<FrmMain> slot;
+    return slot;
+}
+
+} // namespace twowire
