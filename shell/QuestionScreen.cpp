@@ -147,8 +147,7 @@ FullTST::FullTST() {
 
 void FullTST::onLoad() {
     if (picALL)
-        picALL->loadPicture(AppPath + QLatin1String(files::QuestionPictureFolder) +
-                            QStringLiteral("all.jpg"));
+        picALL->loadPicture(AppPath + QLatin1String(files::OverviewPicture));
     countdown.LoadTimeLimit();
     countdown.ShowLimit();
     showCountdown();

@@ -162,10 +162,12 @@ void ChainLessonWindow::buildPanels() {
 
     btnSTARTtest = addButton(Frame2, design_.startTest);
     lblTestText = addLabel(Frame2, design_.testText);
-    // Only the captions of the panels are bold.
+    // Only the captions of the panels are bold.  The caption's colour is a
+    // style sheet, which keeps the window's font from reaching the panels'
+    // controls: each one without a font of its own gets it here.
     for (QGroupBox* g : {Frame1, Frame2})
         for (QWidget* w : g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w->font() == g->font())
+            if (!w->testAttribute(Qt::WA_SetFont))
                 w->setFont(windowFont());
     if (design_.startTestPointSize > 0)
         btnSTARTtest->setFont(designFont("MS Sans Serif", design_.startTestPointSize));

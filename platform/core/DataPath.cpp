@@ -31,28 +31,35 @@ QString join(const QString& folder, const QString& name) {
 }
 
 #ifndef Q_OS_WIN
-// Folders already matched, by the folder part of an absolute literal.  A
-// redraw opens dozens of pictures from one folder written in another case
-// than on disk; matching the folder's components once keeps each of those
-// loads at one look-up of the file itself.  The data folders do not change
-// while a program runs; should a remembered folder be gone, the full match
-// runs again.  The file's own name is always looked up afresh.
-struct FolderCache {
+// Real paths already matched, by the path as written.  A redraw opens dozens
+// of pictures from one folder written in another case than on disk;
+// matching the folder's components once keeps each of those loads at one
+// look-up of the file itself, and a file whose name differs in case from its
+// literal is matched once too, not by listing its folder on every load.
+// The data folders do not change while a program runs; should a remembered
+// folder or file be gone, the full match runs again, and a file that comes
+// to exist in the case written wins.
+struct Remembered {
     QMutex mutex;
-    QHash<QString, QString> folders;
+    QHash<QString, QString> paths;
 
     QString find(const QString& key) {
         QMutexLocker lock(&mutex);
-        return folders.value(key);
+        return paths.value(key);
     }
-    void remember(const QString& key, const QString& folder) {
+    void remember(const QString& key, const QString& path) {
         QMutexLocker lock(&mutex);
-        folders.insert(key, folder);
+        paths.insert(key, path);
     }
 };
 
-FolderCache& folderCache() {
-    static FolderCache cache;
+Remembered& folderCache() {
+    static Remembered cache;
+    return cache;
+}
+
+Remembered& fileCache() {
+    static Remembered cache;
     return cache;
 }
 
@@ -61,8 +68,14 @@ QString fileIn(const QString& folder, const QString& name) {
     QString exact = join(folder, name);
     if (QFileInfo::exists(exact))
         return exact;
+    if (const QString known = fileCache().find(exact); !known.isEmpty() && QFileInfo::exists(known))
+        return known;
     const QString entry = matchEntry(folder, name);
-    return entry.isEmpty() ? QString() : join(folder, entry);
+    if (entry.isEmpty())
+        return QString();
+    QString found = join(folder, entry);
+    fileCache().remember(exact, found);
+    return found;
 }
 #endif
 

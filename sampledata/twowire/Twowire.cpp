@@ -6,6 +6,7 @@
 #include "sampledata/common/DataFolder.h"
 #include "sampledata/common/Drawing.h"
 #include "sampledata/common/Lamps.h"
+#include "shell/core/DataFiles.h"
 
 namespace sampledata::twowire {
 
@@ -42,7 +43,7 @@ void writeTwowire(DataFolder& folder) {
     writeContactLesson(folder, lesson);
 
     // The taller question screen shows the circuit above every question.
-    folder.writeJpeg(QStringLiteral("\\data\\jpg\\for test\\all.jpg"),
+    folder.writeJpeg(QString::fromLatin1(shell::files::OverviewPicture),
                      overview(lesson, twips::size(11490, 4875)));
 }
 

@@ -24,6 +24,9 @@ inline constexpr const char* TimeLimitName = "16.jpg";
 // Question pictures: folder + base name + ".bmp" (after AppPath).
 inline constexpr const char* QuestionPictureFolder = "\\data\\jpg\\for test\\";
 inline constexpr const char* QuestionPictureExt = ".bmp";
+// The overview of the circuit over every question of the taller question
+// screen (after AppPath).
+inline constexpr const char* OverviewPicture = "\\data\\jpg\\for test\\all.jpg";
 
 // Plan and help pages (after AppPath).
 inline constexpr const char* PlanPage = "\\data\\htm\\plan.htm";

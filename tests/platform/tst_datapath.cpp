@@ -89,8 +89,9 @@ private slots:
                  dir.path() + "/prog/data/wav/pick.wav");
     }
 
-    // Folders matched once are remembered; files are always looked up afresh,
-    // and a remembered folder that is gone is matched again.
+    // Folders and files matched once are remembered; a file that appears
+    // later is found, one that comes to exist in the case written wins, and
+    // a remembered file or folder that is gone is matched again.
     void laterChangesInTheDataFolder() {
         QTemporaryDir own;
         testdata::write(own.path(), "prog/data/jpg/kont/1.bmp", "x");
@@ -100,6 +101,10 @@ private slots:
         QVERIFY(!datapath::exists(app + "\\Data\\JPG\\kont\\2.bmp"));
         testdata::write(own.path(), "prog/data/jpg/kont/2.BMP", "x");
         QCOMPARE(datapath::resolve(app + "\\Data\\JPG\\kont\\2.bmp"), base + "2.BMP");
+        QVERIFY(QFile::rename(base + "2.BMP", base + "2.Bmp"));
+        QCOMPARE(datapath::resolve(app + "\\Data\\JPG\\kont\\2.bmp"), base + "2.Bmp");
+        testdata::write(own.path(), "prog/data/jpg/kont/2.bmp", "x");
+        QCOMPARE(datapath::resolve(app + "\\Data\\JPG\\kont\\2.bmp"), base + "2.bmp");
 
         QVERIFY(QDir(own.path() + "/prog/data/jpg/kont").removeRecursively());
         testdata::write(own.path(), "prog/data/jpg/KONT/1.bmp", "x");

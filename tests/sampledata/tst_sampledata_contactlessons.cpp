@@ -5,7 +5,7 @@
 #include "DataFolderCheck.h"
 #include "lessons/fivewire/Tables.h"
 #include "lessons/fivewire/WindowDesign.h"
-#include "lessons/twowire/Tables.h"
+#include "lessons/twowire/WindowDesign.h"
 #include "platform/core/DataPath.h"
 #include "shell/core/Countdown.h"
 #include "shell/core/Startup.h"
@@ -34,13 +34,12 @@ LessonTables tablesOf(const QString& program) {
                 fivewire::Stages,
                 fivewire::Clips,
                 {lit(fivewire::files::BaseSchematic), lit(fivewire::files::StartPage)}};
-    // The window's files as twowire's window names them; its question screen
-    // shows the overview picture.
+    // twowire's question screen shows the overview picture.
     return {twowire::Boxes,
             twowire::Steps,
             twowire::Clips,
-            {QStringLiteral("\\data\\jpg\\all.jpg"), QStringLiteral("\\data\\htm\\1.htm"),
-             lit(shell::files::QuestionPictureFolder) + QStringLiteral("all.jpg")}};
+            {lit(twowire::files::BaseSchematic), lit(twowire::files::StartPage),
+             lit(shell::files::OverviewPicture)}};
 }
 
 // The lesson's own files: every file its tables make it open (the pictures

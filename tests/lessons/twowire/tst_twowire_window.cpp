@@ -261,6 +261,45 @@ private slots:
         QCOMPARE(m->findChild<QWidget*>("Строка1")->geometry().top(), twips::toPx(900));
     }
 
+    // Fonts as designed: the panel captions bold 9.75, four command buttons
+    // bold 8.25, the headings, the test text and its button 9.75, the drive
+    // title bold 9.75, everything else the window's font, inside the panels
+    // too; only the headings are centred.
+    void fonts_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("centred");
+        QTest::newRow("Frame1") << "Frame1" << 9.75 << true << false;
+        QTest::newRow("Frame2") << "Frame2" << 9.75 << true << false;
+        QTest::newRow("btnPLAN") << "btnPLAN" << 8.25 << true << false;
+        QTest::newRow("btnTEST") << "btnTEST" << 8.25 << true << false;
+        QTest::newRow("btnExit") << "btnExit" << 8.25 << false << false;
+        QTest::newRow("Метка3") << "Метка3" << 9.75 << true << true;
+        QTest::newRow("Метка1") << "Метка1" << 9.75 << false << true;
+        QTest::newRow("Метка5") << "Метка5" << 9.75 << false << false;
+        QTest::newRow("btnSTARTtest") << "btnSTARTtest" << 9.75 << false << false;
+        QTest::newRow("Метка4") << "Метка4" << 8.25 << false << false;
+        QTest::newRow("Комманда8") << "Комманда8" << 8.25 << false << false;
+        QTest::newRow("btnINplus") << "btnINplus" << 8.25 << false << false;
+        QTest::newRow("btnWARK_to_plus") << "btnWARK_to_plus" << 8.25 << false << false;
+    }
+    void fonts() {
+        QFETCH(QString, control);
+        QFETCH(double, points);
+        QFETCH(bool, bold);
+        QFETCH(bool, centred);
+        FrmMain* m = open();
+        QVERIFY(m);
+        const QWidget* w = m->findChild<QWidget*>(control);
+        QVERIFY(w);
+        QCOMPARE(QFontInfo(w->font()).family(), QFontInfo(m->font()).family());
+        QCOMPARE(w->font().pointSizeF(), points);
+        QCOMPARE(w->font().bold(), bold);
+        if (const auto* l = qobject_cast<const QLabel*>(w))
+            QCOMPARE(bool(l->alignment() & Qt::AlignHCenter), centred);
+    }
+
     // A step button writes its switch position, then runs its step; the
     // player holds the clip of that position (loaded stopped), then the
     // step's own clip action.  No lock, no timer.
