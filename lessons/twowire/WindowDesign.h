@@ -103,16 +103,18 @@ inline constexpr BoxSize BoxSizes[] = {
 };
 // clang-format on
 
-// The design size of box `name`; every box of the circuit has one.
-consteval const BoxSize* findBoxSize(std::string_view name) {
+// Whether box `name` has a design size; every box of the circuit has one.
+// (A bool, not a pointer: the sanitizer build cannot compare addresses of
+// this table while compiling.)
+consteval bool hasBoxSize(std::string_view name) {
     for (const BoxSize& s : BoxSizes)
         if (name == s.name)
-            return &s;
-    return nullptr;
+            return true;
+    return false;
 }
 consteval bool everyBoxSized() {
     for (const BoxRow& b : Boxes)
-        if (!findBoxSize(b.name))
+        if (!hasBoxSize(b.name))
             return false;
     return std::size(BoxSizes) == std::size(Boxes);
 }
