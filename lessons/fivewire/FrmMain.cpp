@@ -1,5 +1,6 @@
 #include "lessons/fivewire/FrmMain.h"
 
+#include "lessons/common/ElementPictures.h"
 #include "lessons/fivewire/FrmAbout.h"
 #include "lessons/fivewire/WindowDesign.h"
 #include "platform/DesignFont.h"
@@ -18,40 +19,17 @@ namespace fivewire {
 
 static_assert(std::is_same_v<std::remove_cvref_t<decltype(SwitchState)>, std::int16_t>);
 
-namespace {
-
-// What the element pictures show, for the screen reader.
-QString elementName(const QString& box) {
-    if (box.startsWith(QLatin1String("L_")))
-        return QStringLiteral("Лампа ") + box;
-    if (box == QLatin1String("Handl1"))
-        return QStringLiteral("Рукоятка стрелки");
-    return QStringLiteral("Реле ") + box;
-}
-
-} // namespace
-
 FrmMain::FrmMain() : ChainLessonWindow(Design, SwitchState) {
     // The schematic takes the size of each picture it loads; before the
     // first one, and while its picture is missing, it keeps the area above
     // the page, so that the element pictures on it still show.
     All_pic->resize(twips::size(Design.clientWidth, Design.page.top));
-    for (int b = 0; b < BoxCount; ++b) {
-        auto* box = new PictureBox(All_pic);
-        const QString boxName = QString::fromUtf8(Boxes[b].name);
-        box->setObjectName(boxName);
-        box->setAccessibleName(elementName(boxName));
-        box->move(twips::point(Boxes[b].left, Boxes[b].top));
-        boxes[std::size_t(b)] = box;
-    }
+    boxes = lessons::addElementPictures(All_pic, Boxes);
     Handl1 = All_pic->findChild<PictureBox*>(QStringLiteral("Handl1"));
     Q_ASSERT(Handl1);
     bindHandle(Handl1);
 
-    P1 = new PictureBox(All_pic);
-    P1->setObjectName(QStringLiteral("P1"));
-    P1->setAccessibleName(QStringLiteral("Реле P1"));
-    P1->setGeometry(twips::rect(11520, 3000, 435, 420));
+    P1 = lessons::addElementPicture(All_pic, "P1", QRectF(11520, 3000, 435, 420));
 
     lblP = new QLabel(QStringLiteral("П"), All_pic);
     lblP->setObjectName(QStringLiteral("Метка8"));

@@ -5,8 +5,10 @@
 // besides those of the stages.
 
 #include "lessons/common/ChainLessonWindow.h"
+#include "lessons/common/ElementPictures.h"
 #include "lessons/common/LessonCommands.h"
 #include "lessons/fivewire/RunTables.h"
+#include "lessons/fivewire/Tables.h"
 
 namespace fivewire {
 
@@ -71,6 +73,9 @@ consteval bool stepButtonsAgree() {
     return true;
 }
 static_assert(std::size(StepButtons) == 14 && stepButtonsAgree());
+
+// Every element picture, P1 too, has its Russian name for the screen reader.
+static_assert(lessons::everyElementNamed(Boxes) && lessons::findElementName("P1"));
 
 inline constexpr lessons::ChainWindowDesign Design{
     .caption = "Пятипроводная схема управления стрелкой",

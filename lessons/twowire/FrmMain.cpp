@@ -1,14 +1,13 @@
 #include "lessons/twowire/FrmMain.h"
 
 #include "lessons/common/ClickableLabel.h"
+#include "lessons/common/ElementPictures.h"
 #include "lessons/common/FrmZUN.h"
 #include "lessons/common/PictureLoad.h"
 #include "lessons/twowire/WindowDesign.h"
-#include "platform/Controls.h"
 #include "platform/PictureBox.h"
 #include "platform/QtPagePane.h"
 #include "platform/QtVideoPlayer.h"
-#include "platform/Twips.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -21,24 +20,15 @@ FrmMain::FrmMain() : ChainLessonWindow(Design, SwitchState) {
     // element boxes at their design places and sizes on it.
     All_pic->setAccessibleName(QStringLiteral("Двухпроводная схема управления стрелкой"));
     All_pic->loadPicture(literal(files::BaseSchematic));
-    for (std::size_t b = 0; b < std::size(Boxes); ++b) {
-        const BoxRow& row = Boxes[b];
-        const QString boxName = QString::fromUtf8(row.name);
-        const BoxSize& size =
-            *std::find_if(std::begin(BoxSizes), std::end(BoxSizes),
-                          [&](const BoxSize& s) { return boxName == QString::fromUtf8(s.name); });
-        auto* box =
-            controls::add<PictureBox>(All_pic, boxName, QStringLiteral("Контакт ") + boxName,
-                                      QRectF(row.left, row.top, size.width, size.height));
-        boxes[b] = box;
-        if (boxName == QLatin1String("Handl1")) {
-            Handl1 = box;
-            bindHandle(box);
-            box->setCursor(skinPointer());
-        } else if (boxName.startsWith(QLatin1String("L_"))) {
-            box->setAccessibleName(QStringLiteral("Лампа ") + boxName);
-        }
-    }
+    boxes = lessons::addElementPictures(All_pic, Boxes, [](const BoxRow& row) {
+        const std::string_view name = row.name;
+        const BoxSize& size = *std::find_if(std::begin(BoxSizes), std::end(BoxSizes),
+                                            [&](const BoxSize& s) { return name == s.name; });
+        return QSizeF(size.width, size.height);
+    });
+    Handl1 = All_pic->findChild<PictureBox*>(QStringLiteral("Handl1"));
+    Q_ASSERT(Handl1);
+    bindHandle(Handl1);
     about->setCursor(skinPointer());
     // The two rows repeat their captions; the row's heading tells them apart.
     const QString plusToMinus = QString::fromUtf8(Design.plusToMinusHeading.text);

@@ -7,6 +7,7 @@
 
 #include "lessons/common/ChainLessonWindow.h"
 #include "lessons/common/ClipAction.h"
+#include "lessons/common/ElementPictures.h"
 #include "lessons/common/LessonCommands.h"
 #include "lessons/twowire/RunTables.h"
 #include "lessons/twowire/Tables.h"
@@ -119,6 +120,8 @@ consteval bool everyBoxSized() {
     return std::size(BoxSizes) == std::size(Boxes);
 }
 static_assert(everyBoxSized());
+// Every box has its Russian name for the screen reader.
+static_assert(lessons::everyElementNamed(Boxes));
 
 // Both panels are 10935 wide and take turns at Left 0; a hidden one stands
 // its width and 200 more to the left.

@@ -29,7 +29,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -318,6 +320,34 @@ private slots:
         QCOMPARE(button(m, "Комманда8")->text().at(0), QChar(0x43));
         QCOMPARE(button(m, "Комманда9")->text().at(0), QChar(0x43));
         QCOMPARE(button(m, "Комманда7")->text().at(0), QChar(0x421));
+    }
+
+    // The element pictures say in Russian what they show, a contact by its
+    // relay; no two say the same.
+    void elementNames_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("NPS1") << QString("NPS1") << QString("Контакт реле НПС1");
+        QTest::newRow("PPS4") << QString("PPS4") << QString("Контакт реле ППС4");
+        QTest::newRow("P1") << QString("P1") << QString("Контакт реле Р1");
+        QTest::newRow("OK_n") << QString("OK_n") << QString("Контакт реле ОК (минус)");
+        QTest::newRow("Ap3") << QString("Ap3") << QString("Контакт автопереключателя Ап3");
+        QTest::newRow("L_yellow") << QString("L_yellow") << QString("Жёлтая лампа");
+        QTest::newRow("Handl1") << QString("Handl1") << QString("Рукоятка стрелки");
+    }
+    void elementNames() {
+        QFETCH(QString, box);
+        QFETCH(QString, name);
+        FrmMain* m = open();
+        QVERIFY(m);
+        QCOMPARE(m->All_pic->findChild<PictureBox*>(box)->accessibleName(), name);
+        QSet<QString> names;
+        for (PictureBox* b : m->All_pic->findChildren<PictureBox*>()) {
+            const QString n = b->accessibleName();
+            QVERIFY2(!n.contains(QRegularExpression("[A-Za-z]")), qPrintable(n));
+            QVERIFY2(!names.contains(n), qPrintable(n));
+            names << n;
+        }
     }
 
     // The panels hide the schematic behind them: nothing of it shows

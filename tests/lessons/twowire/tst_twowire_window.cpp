@@ -30,6 +30,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -259,6 +260,38 @@ private slots:
         QCOMPARE(button(m, "Комманда11")->geometry(), twips::rect(8720, 240, 975, 615));
         QCOMPARE(button(m, "Комманда2")->geometry(), twips::rect(1320, 960, 1335, 615));
         QCOMPARE(m->findChild<QWidget*>("Строка1")->geometry().top(), twips::toPx(900));
+    }
+
+    // The element pictures say in Russian what they show, a contact by its
+    // relay; no two say the same.
+    void elementNames_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("NPS3") << QString("NPS3") << QString("Контакт реле НПС3");
+        QTest::newRow("P1") << QString("P1") << QString("Контакт реле Р1");
+        QTest::newRow("OK_p") << QString("OK_p") << QString("Контакт реле ОК (плюс)");
+        QTest::newRow("PK1") << QString("PK1") << QString("Контакт реле ПК1");
+        QTest::newRow("MK1") << QString("MK1") << QString("Контакт реле МК1");
+        QTest::newRow("Z1") << QString("Z1") << QString("Контакт реле З1");
+        QTest::newRow("SP1") << QString("SP1") << QString("Контакт реле СП1");
+        QTest::newRow("Ap1") << QString("Ap1") << QString("Контакт автопереключателя Ап1");
+        QTest::newRow("L_green") << QString("L_green") << QString("Зелёная лампа");
+        QTest::newRow("L_red") << QString("L_red") << QString("Красная лампа");
+        QTest::newRow("Handl1") << QString("Handl1") << QString("Рукоятка стрелки");
+    }
+    void elementNames() {
+        QFETCH(QString, box);
+        QFETCH(QString, name);
+        FrmMain* m = open();
+        QVERIFY(m);
+        QCOMPARE(m->All_pic->findChild<PictureBox*>(box)->accessibleName(), name);
+        QSet<QString> names;
+        for (PictureBox* b : m->All_pic->findChildren<PictureBox*>()) {
+            const QString n = b->accessibleName();
+            QVERIFY2(!n.contains(QRegularExpression("[A-Za-z]")), qPrintable(n));
+            QVERIFY2(!names.contains(n), qPrintable(n));
+            names << n;
+        }
     }
 
     // Fonts as designed: the panel captions bold 9.75, four command buttons
