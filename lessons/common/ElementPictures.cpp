@@ -6,10 +6,11 @@
 namespace lessons {
 
 QString elementName(std::string_view name) {
-    const ElementName* e = findElementName(name);
-    Q_ASSERT(e);
-    if (!e)
+    const int i = findElementName(name);
+    Q_ASSERT(i >= 0);
+    if (i < 0)
         return QString::fromUtf8(name);
+    const ElementName* e = &ElementNames[i];
     QString russian = QString::fromUtf8(e->russian);
     if (e->numbered)
         russian += QString::fromUtf8(name.substr(std::string_view(e->design).size()));

@@ -48,14 +48,17 @@ inline constexpr ElementName ElementNames[] = {
 };
 // clang-format on
 
-// The row that names design name `name`, or null.  A numbered row takes
-// its letters followed by digits only, so "P" names P1 and not PPS1 or PK1.
-constexpr const ElementName* findElementName(std::string_view name) {
-    for (const ElementName& e : ElementNames) {
+// The index of the row that names design name `name`, or -1.  A numbered
+// row takes its letters followed by digits only, so "P" names P1 and not
+// PPS1 or PK1.  (An index, not a pointer: the sanitizer build cannot compare
+// addresses of the table while compiling.)
+constexpr int findElementName(std::string_view name) {
+    for (int i = 0; i < int(std::size(ElementNames)); ++i) {
+        const ElementName& e = ElementNames[i];
         const std::string_view design = e.design;
         if (!e.numbered) {
             if (name == design)
-                return &e;
+                return i;
             continue;
         }
         if (name.size() <= design.size() || !name.starts_with(design))
@@ -64,15 +67,15 @@ constexpr const ElementName* findElementName(std::string_view name) {
         for (char c : name.substr(design.size()))
             digits = digits && c >= '0' && c <= '9';
         if (digits)
-            return &e;
+            return i;
     }
-    return nullptr;
+    return -1;
 }
 
 // Every box of a render table has its Russian name.
 constexpr bool everyElementNamed(std::span<const RenderRow> rows) {
     for (const RenderRow& r : rows)
-        if (!findElementName(r.name))
+        if (findElementName(r.name) < 0)
             return false;
     return true;
 }

@@ -75,7 +75,7 @@ consteval bool stepButtonsAgree() {
 static_assert(std::size(StepButtons) == 14 && stepButtonsAgree());
 
 // Every element picture, P1 too, has its Russian name for the screen reader.
-static_assert(lessons::everyElementNamed(Boxes) && lessons::findElementName("P1"));
+static_assert(lessons::everyElementNamed(Boxes) && lessons::findElementName("P1") >= 0);
 
 inline constexpr lessons::ChainWindowDesign Design{
     .caption = "Пятипроводная схема управления стрелкой",
