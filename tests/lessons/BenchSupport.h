@@ -5,6 +5,7 @@
 // on its own.
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QList>
@@ -126,6 +127,19 @@ inline Memory programMemory(const QString& executable) {
     program.kill();
     program.waitForFinished();
     return m;
+}
+
+// Starts `program` from `folder` and prints its peak and resident memory
+// after its start; false when it could not be read.
+inline bool reportProgramMemory(const QString& folder, const QString& program) {
+    const Memory mem = programMemory(folder + "/" + program);
+    if (mem.peakKb <= 0)
+        return false;
+    qInfo().noquote() << QStringLiteral("%1 after start: peak %2 MB, resident %3 MB")
+                             .arg(program)
+                             .arg(mem.peakKb / 1024.0, 0, 'f', 1)
+                             .arg(mem.residentKb / 1024.0, 0, 'f', 1);
+    return true;
 }
 
 } // namespace bench

@@ -10,6 +10,7 @@
 #include "lessons/common/ContactPictures.h"
 #include "lessons/common/PictureLoad.h"
 #include "lessons/common/StageTable.h"
+#include "lessons/common/Word.h"
 #include "shell/core/Startup.h"
 
 #include "support/Fakes.h"
@@ -27,6 +28,17 @@
 namespace contactrig {
 
 inline const QString App = QStringLiteral("C:\\kurs");
+
+// The two clips of the throws, without the program folder.
+inline const QString PlusClip = QStringLiteral("\\data\\avi\\plus to minus.avi");
+inline const QString MinusClip = QStringLiteral("\\data\\avi\\minus to plus.avi");
+
+// Before each test: the program folder, the switch in plus, every word 0.
+template <class State> void resetLesson(lessons::Word& switchState, State& circuitState) {
+    shell::AppPath = App;
+    switchState = lessons::InPlus;
+    circuitState = State{};
+}
 
 using Journal = QStringList;
 
@@ -278,5 +290,19 @@ template <class Lesson, class Controls, int BoxCount> struct Rig {
         mp1.log.clear();
     }
 };
+
+// A stage's box loads, in order: worked out from its snapshot, and drawn by
+// the lesson's Step on a fresh rig `R`.
+template <class R>
+void verifyStageLoads(std::span<const lessons::StageRow> stages,
+                      std::span<const lessons::RenderRow> rows, int direction, int stage,
+                      const QStringList& expected) {
+    const lessons::StageRow* row = lessons::findStage(stages, direction, stage);
+    QVERIFY(row);
+    QCOMPARE(journalOf(lessons::contactPictureLoads(row->snapshot.words, rows)), expected);
+    R rig(rows);
+    rig.lesson->Step(direction, stage);
+    QCOMPARE(rig.boxLoads(), expected);
+}
 
 } // namespace contactrig

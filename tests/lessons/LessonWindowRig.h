@@ -2,10 +2,11 @@
 
 // What the lesson-window tests share: the close confirmation answered by the
 // test, the end of the program stood in for, the sounds recorded, a journal
-// of controls being disabled and enabled, and the check that every control
-// carries its names.
+// of controls being disabled and enabled, and the checks that every control
+// and every element picture carries its names.
 
 #include "platform/Form.h"
+#include "platform/PictureBox.h"
 #include "platform/YesNoBox.h"
 #include "platform/core/ProgramEnd.h"
 #include "platform/core/VideoPlayer.h"
@@ -25,6 +26,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <QTest>
@@ -78,6 +80,21 @@ inline QStringList unnamedControls(QWidget* window, QSet<QString>& names) {
         names << c->objectName();
     }
     return unnamed;
+}
+
+// The element picture `box` on `schematic` is called `name`; every element
+// picture's name is Russian (no Latin letter) and no two are the same.
+inline void verifyElementNames(QWidget* schematic, const QString& box, const QString& name) {
+    auto* named = schematic->findChild<PictureBox*>(box);
+    QVERIFY2(named, qPrintable(box));
+    QCOMPARE(named->accessibleName(), name);
+    QSet<QString> names;
+    for (PictureBox* b : schematic->findChildren<PictureBox*>()) {
+        const QString n = b->accessibleName();
+        QVERIFY2(!n.contains(QRegularExpression("[A-Za-z]")), qPrintable(n));
+        QVERIFY2(!names.contains(n), qPrintable(n));
+        names << n;
+    }
 }
 
 // The test's side of the close confirmation and of the end of the program,

@@ -15,7 +15,6 @@
 #include "lessons/BenchSupport.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -44,40 +43,27 @@ private slots:
     }
 
     void openingTheLessonWindow() {
-        QList<qint64> empty, lesson;
-        for (int i = 0; i < Runs; ++i) {
-            const qint64 emptyNs = emptyWindowNs({1009, 698});
-            QVERIFY(emptyNs > 0);
-            empty << emptyNs;
-
-            QElapsedTimer t;
-            t.start();
-            frmMain().show();
-            // StartLesson runs on the start timer's tick, 100 ms after the
-            // load; it is called here at once, so the figure is the work.
-            FrmMain* m = frmMain().get();
-            QVERIFY(spin([m] { return m->Activated; }));
-            m->StartLesson();
-            QVERIFY(shell::frmPlan().isLoaded() && shell::frmPlan()->isVisible());
-            lesson << t.nsecsElapsed();
-            QVERIFY(!m->timer_START->isActive());
-
-            settle(300);
-            shell::frmPlan().unload();
-            frmMain().unload();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        qInfo().noquote() << "empty Qt window, show to active:                  " << summary(empty);
-        qInfo().noquote() << "fivewire window, creation to StartLesson's end:" << summary(lesson);
+        // StartLesson runs on the start timer's tick, 100 ms after the load;
+        // it is called here at once, so the figure is the work.
+        const bool timed = timeOpenings(
+            QSize(1009, 698), Runs, "fivewire window, creation to StartLesson's end:",
+            [] {
+                frmMain().show();
+                FrmMain* m = frmMain().get();
+                if (!spin([m] { return m->Activated; }))
+                    return false;
+                m->StartLesson();
+                return shell::frmPlan().isLoaded() && shell::frmPlan()->isVisible() &&
+                       !m->timer_START->isActive();
+            },
+            [] {
+                shell::frmPlan().unload();
+                frmMain().unload();
+            });
+        QVERIFY(timed);
     }
 
-    void programPeakMemory() {
-        const Memory mem = programMemory(appPath + "/fivewire");
-        QVERIFY(mem.peakKb > 0);
-        qInfo().noquote() << QStringLiteral("fivewire after start: peak %1 MB, resident %2 MB")
-                                 .arg(mem.peakKb / 1024.0, 0, 'f', 1)
-                                 .arg(mem.residentKb / 1024.0, 0, 'f', 1);
-    }
+    void programPeakMemory() { QVERIFY(reportProgramMemory(appPath, "fivewire")); }
 };
 
 QTEST_MAIN(BenchFivewireWindow)

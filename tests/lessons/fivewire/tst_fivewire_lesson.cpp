@@ -11,20 +11,15 @@
 using namespace fivewire;
 using contactrig::App;
 using contactrig::journalOf;
+using contactrig::MinusClip;
+using contactrig::PlusClip;
 
 namespace {
 
 using Rig = contactrig::Rig<Lesson, LessonControls, BoxCount>;
 
-const QString PlusClip = "\\data\\avi\\plus to minus.avi";
-const QString MinusClip = "\\data\\avi\\minus to plus.avi";
-
 QStringList loads(std::initializer_list<const char*> shortLoads) {
     return contactrig::loads(".bmp", shortLoads);
-}
-
-const StageRow* findStage(int direction, int stage) {
-    return lessons::findStage(Stages, direction, stage);
 }
 
 lessons::PictureLoads SchemePictures(const LessonState& state) {
@@ -42,11 +37,7 @@ LessonState plainState(Word position) {
 class TestFivewireLesson : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        shell::AppPath = App;
-        SwitchState = InPlus;
-        CircuitState = LessonState{};
-    }
+    void init() { contactrig::resetLesson(SwitchState, CircuitState); }
 
     // --- the renderer's picture loads ---
 
@@ -84,10 +75,7 @@ private slots:
         QFETCH(int, direction);
         QFETCH(int, stage);
         QFETCH(QStringList, expected);
-        QCOMPARE(journalOf(SchemePictures(findStage(direction, stage)->snapshot.words)), expected);
-        Rig rig(Boxes);
-        rig.lesson->Step(direction, stage);
-        QCOMPARE(rig.boxLoads(), expected);
+        contactrig::verifyStageLoads<Rig>(Stages, Boxes, direction, stage, expected);
     }
 
     // A lamp on the path shows its lit red picture even while dark.

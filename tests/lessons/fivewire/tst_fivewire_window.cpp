@@ -21,6 +21,7 @@
 #include "shell/core/Startup.h"
 #include "shell/core/TestRun.h"
 
+#include "lessons/LessonWindowRig.h"
 #include "lessons/PlayerPlace.h"
 #include "shell/TestFolder.h"
 #include "support/Fakes.h"
@@ -29,7 +30,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
@@ -41,9 +41,7 @@ using lessons::ThrowingToPlus;
 
 namespace {
 
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using lessonrig::flushDeletes;
 
 QString lit(const QString& literal) {
     return shell::AppPath + literal;
@@ -55,25 +53,11 @@ QString stagePage(int chain, int stage) {
     return lit(QStringLiteral("\\data\\htm\\%1_%2.htm").arg(chain).arg(stage));
 }
 
-// Records the order in which controls are disabled and enabled.
-struct EnabledJournal : QObject {
-    QStringList log;
-    explicit EnabledJournal(const QList<QWidget*>& widgets) {
-        for (QWidget* w : widgets)
-            w->installEventFilter(this);
-    }
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::EnabledChange)
-            log << o->objectName() + (static_cast<QWidget*>(o)->isEnabled() ? "+" : "-");
-        return false;
-    }
-};
-
 QStringList lockOrder(const char* sign) {
-    QStringList out;
+    QStringList names;
     for (const char* n : lessons::LockGroupNames)
-        out << QString::fromUtf8(n) + QLatin1String(sign);
-    return out;
+        names << QString::fromUtf8(n);
+    return lessonrig::withSign(names, sign);
 }
 
 enum RunKind { ThrowPlus, ThrowMinus, DemoPlus, DemoMinus };
@@ -85,10 +69,7 @@ class TestFivewireWindow : public QObject {
     TestFolder folder;
     QTemporaryDir clips;
     const QString clipFile = clips.path() + "/clip.avi";
-    InstalledSound<RecordingSoundDevice> sound;
-    QStringList asked;
-    bool answerYes = false;
-    int ends = 0;
+    lessonrig::Rig rig;
 
     // Shows the window as Main does, waits for its first activation and
     // runs the start timer's tick.
@@ -100,14 +81,6 @@ class TestFivewireWindow : public QObject {
         if (m->timer_START->isActive())
             m->StartLesson();
         return m;
-    }
-
-    void closeLesson() {
-        const bool yes = answerYes;
-        answerYes = true;
-        frmMain().unload();
-        answerYes = yes;
-        flushDeletes();
     }
 
     QPushButton* button(FrmMain* m, const char* name) {
@@ -169,33 +142,20 @@ private slots:
         QVERIFY2(testdata::writeClip(clipFile, {160, 120}, 4), "ffmpeg makes the test clip");
         shell::setProfile(Profile());
         shell::Main(folder.appPath, {});
-        yesnobox::setAnswerer([this](const QString& prompt, const QString& title) {
-            asked << title + ": " + prompt;
-            return answerYes;
-        });
-        programend::setEnder([this] { ++ends; });
+        rig.install([]() -> LessonWindow* { return frmMain().loaded(); });
     }
 
     void cleanupTestCase() {
-        closeLesson();
-        yesnobox::setAnswerer({});
-        programend::setEnder({});
+        rig.closeLesson(frmMain());
+        rig.uninstall();
     }
 
-    void init() {
-        shell::ResetTestEngine();
-        asked.clear();
-        answerYes = false;
-        ends = 0;
-        sound.device.calls.clear();
-    }
+    void init() { rig.reset(); }
 
     void cleanup() {
-        for (FormSlotBase* s : std::initializer_list<FormSlotBase*>{
-                 &shell::frmFULLtestEND(), &shell::picView(), &shell::frmPAUSE(), &shell::fullTST(),
-                 &shell::frmFullTest(), &shell::frmPlan(), &shell::frmHelp(), &frmAbout()})
-            s->unload();
-        closeLesson();
+        lessonrig::Rig::unloadShellWindows();
+        frmAbout().unload();
+        rig.closeLesson(frmMain());
     }
 
     // Load, first activation and StartLesson: the start timer armed once at
@@ -240,16 +200,8 @@ private slots:
     void everyControlHasItsNamesAndPlace() {
         FrmMain* m = open();
         QVERIFY(m);
-        QStringList unnamed;
-        for (QWidget* c : m->findChildren<QWidget*>()) {
-            bool inner = false;
-            for (QWidget* p = c->parentWidget(); p && p != m; p = p->parentWidget())
-                inner = inner || qobject_cast<QAbstractScrollArea*>(p);
-            if (inner || c->objectName().startsWith("qt_"))
-                continue;
-            if (c->objectName().isEmpty() || c->accessibleName().isEmpty())
-                unnamed << QString(c->metaObject()->className()) + " " + c->objectName();
-        }
+        QSet<QString> names;
+        const QStringList unnamed = lessonrig::unnamedControls(m, names);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
 
         // name, parent, place (width 0: the size is the control's own)
@@ -340,14 +292,7 @@ private slots:
         QFETCH(QString, name);
         FrmMain* m = open();
         QVERIFY(m);
-        QCOMPARE(m->All_pic->findChild<PictureBox*>(box)->accessibleName(), name);
-        QSet<QString> names;
-        for (PictureBox* b : m->All_pic->findChildren<PictureBox*>()) {
-            const QString n = b->accessibleName();
-            QVERIFY2(!n.contains(QRegularExpression("[A-Za-z]")), qPrintable(n));
-            QVERIFY2(!names.contains(n), qPrintable(n));
-            names << n;
-        }
+        lessonrig::verifyElementNames(m->All_pic, box, name);
     }
 
     // The panels hide the schematic behind them: nothing of it shows
@@ -471,7 +416,7 @@ private slots:
         QList<QWidget*> group;
         for (const char* n : lessons::LockGroupNames)
             group << m->Frame1->findChild<QWidget*>(QString::fromUtf8(n));
-        EnabledJournal journal(group);
+        lessonrig::EnabledJournal journal(group);
         QTimer* timer = runTimer(m, RunKind(run));
 
         QTest::mouseClick(startButton(m, RunKind(run)), Qt::LeftButton);
@@ -568,9 +513,9 @@ private slots:
         QTest::mouseClick(startButton(m, RunKind(run)), Qt::LeftButton);
         for (int k = 0; k < ticks; ++k)
             tick(m, RunKind(run));
-        sound.device.calls.clear();
+        rig.sound.device.calls.clear();
         QTest::mouseClick(m->Handl1, Qt::LeftButton);
-        QCOMPARE(sound.device.calls.size(), std::size_t(1));
+        QCOMPARE(rig.sound.device.calls.size(), std::size_t(1));
         QCOMPARE(running(m), timerAfter);
         QCOMPARE(m->StepNo, qint16(stepNoAfter));
         if (stepNoAfter == 1)
@@ -667,19 +612,20 @@ private slots:
         QVERIFY(m);
         QTest::mouseClick(m->btnINminus, Qt::LeftButton);
         m->ThrowToMinusTick();
-        answerYes = false;
+        rig.answerYes = false;
         QTest::mouseClick(m->btnExit, Qt::LeftButton);
         m->close();
-        QCOMPARE(asked, QStringList(2, "Подтвердите: Вы уверены что хотите выйти из программы?"));
-        QCOMPARE(ends, 0);
+        QCOMPARE(rig.asked,
+                 QStringList(2, "Подтвердите: Вы уверены что хотите выйти из программы?"));
+        QCOMPARE(rig.ends, 0);
         QVERIFY(m->isVisible());
         QVERIFY(m->Timer4->isActive());
         QCOMPARE(m->MP1().ClipFile(), plusClip());
 
-        answerYes = true;
+        rig.answerYes = true;
         QTest::mouseClick(m->btnExit, Qt::LeftButton);
-        QCOMPARE(ends, 1);
-        QCOMPARE(asked.size(), 3);
+        QCOMPARE(rig.ends, 1);
+        QCOMPARE(rig.asked.size(), 3);
         QCOMPARE(m->MP1().ClipFile(), QString());
     }
 

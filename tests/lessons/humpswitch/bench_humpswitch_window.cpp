@@ -63,14 +63,7 @@ private slots:
 
     // The program as it starts: its peak resident memory once the first
     // activation is over and the clip is shown.
-    void programPeakMemory() {
-        const Memory mem = programMemory(appPath + "/humpswitch");
-        const qint64 hwm = mem.peakKb, rss = mem.residentKb;
-        QVERIFY(hwm > 0);
-        qInfo().noquote() << QStringLiteral("humpswitch after start: peak %1 MB, resident %2 MB")
-                                 .arg(hwm / 1024.0, 0, 'f', 1)
-                                 .arg(rss / 1024.0, 0, 'f', 1);
-    }
+    void programPeakMemory() { QVERIFY(reportProgramMemory(appPath, "humpswitch")); }
 };
 
 QTEST_MAIN(BenchHumpswitchWindow)

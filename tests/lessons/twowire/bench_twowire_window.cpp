@@ -61,13 +61,7 @@ private slots:
 
     // The program as it starts: its peak resident memory once the start
     // has loaded the clip and the window is shown.
-    void programPeakMemory() {
-        const Memory mem = programMemory(appPath + "/twowire");
-        QVERIFY(mem.peakKb > 0);
-        qInfo().noquote() << QStringLiteral("twowire after start: peak %1 MB, resident %2 MB")
-                                 .arg(mem.peakKb / 1024.0, 0, 'f', 1)
-                                 .arg(mem.residentKb / 1024.0, 0, 'f', 1);
-    }
+    void programPeakMemory() { QVERIFY(reportProgramMemory(appPath, "twowire")); }
 };
 
 QTEST_MAIN(BenchTwowireWindow)

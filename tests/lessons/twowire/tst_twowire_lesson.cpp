@@ -12,13 +12,12 @@
 using namespace twowire;
 using contactrig::App;
 using contactrig::journalOf;
+using contactrig::MinusClip;
+using contactrig::PlusClip;
 
 namespace {
 
 using Rig = contactrig::Rig<Lesson, LessonControls, BoxCount>;
-
-const QString PlusClip = "\\data\\avi\\plus to minus.avi";
-const QString MinusClip = "\\data\\avi\\minus to plus.avi";
 
 QStringList loads(std::initializer_list<const char*> shortLoads) {
     return contactrig::loads(".jpg", shortLoads);
@@ -40,11 +39,7 @@ const BoxRow& boxRow(const QString& name) {
 class TestTwowireLesson : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        shell::AppPath = App;
-        SwitchState = InPlus;
-        CircuitState = LessonState{};
-    }
+    void init() { contactrig::resetLesson(SwitchState, CircuitState); }
 
     // --- the renderer's picture loads ---
 
@@ -76,12 +71,7 @@ private slots:
         QFETCH(int, direction);
         QFETCH(int, step);
         QFETCH(QStringList, expected);
-        QCOMPARE(journalOf(lessons::contactPictureLoads(findStep(direction, step)->snapshot.words,
-                                                        Boxes)),
-                 expected);
-        Rig rig(Boxes);
-        rig.lesson->Step(direction, step);
-        QCOMPARE(rig.boxLoads(), expected);
+        contactrig::verifyStageLoads<Rig>(Steps, Boxes, direction, step, expected);
     }
 
     // What one box loads when its words hold a value, the other words as

@@ -30,7 +30,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -284,14 +283,7 @@ private slots:
         QFETCH(QString, name);
         FrmMain* m = open();
         QVERIFY(m);
-        QCOMPARE(m->All_pic->findChild<PictureBox*>(box)->accessibleName(), name);
-        QSet<QString> names;
-        for (PictureBox* b : m->All_pic->findChildren<PictureBox*>()) {
-            const QString n = b->accessibleName();
-            QVERIFY2(!n.contains(QRegularExpression("[A-Za-z]")), qPrintable(n));
-            QVERIFY2(!names.contains(n), qPrintable(n));
-            names << n;
-        }
+        lessonrig::verifyElementNames(m->All_pic, box, name);
     }
 
     // Fonts as designed: the panel captions bold 9.75, four command buttons
