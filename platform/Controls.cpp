@@ -74,6 +74,14 @@ QLabel* label(QWidget* parent, const QString& objectName, const QString& caption
     return l;
 }
 
+QLabel* textLabel(QWidget* parent, const QString& objectName, const QString& caption,
+                  const QRectF& where) {
+    QLabel* l = label(parent, objectName, caption, where);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
 QGroupBox* frame(QWidget* parent, const QString& objectName, const QString& caption,
                  const QRectF& where, const QString& accessibleName) {
     auto* g = new QGroupBox(caption, parent);

@@ -63,6 +63,10 @@ QPushButton* pictureButton(QWidget* parent, const QString& objectName,
 QLabel* label(QWidget* parent, const QString& objectName, const QString& caption,
               const QRectF& where);
 
+// A label whose caption wraps within its place, from the top left.
+QLabel* textLabel(QWidget* parent, const QString& objectName, const QString& caption,
+                  const QRectF& where);
+
 // A frame around a group of controls; its caption is its accessible name
 // unless another is given.
 QGroupBox* frame(QWidget* parent, const QString& objectName, const QString& caption,

@@ -82,10 +82,9 @@ FullTST::FullTST() {
         fp.setColor(QPalette::WindowText, Qt::black);
         Frame2->setPalette(fp);
     }
-    QESTION = controls::label(Frame2, QStringLiteral("QESTION"), QString(), {180, 270, 11205, 930});
+    QESTION =
+        controls::textLabel(Frame2, QStringLiteral("QESTION"), QString(), {180, 270, 11205, 930});
     QESTION->setFont(designFont("Times New Roman", 12, true));
-    QESTION->setWordWrap(true);
-    QESTION->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextColour(QESTION, QColor(64, 0, 0));
     lblTitle1 = controls::label(Frame2, QStringLiteral("lblTitle1"), QString(), {2520, 0, 0, 0});
     lblTitle1->setFont(designFont("Arial", 9, true));

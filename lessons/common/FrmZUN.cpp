@@ -45,9 +45,8 @@ QPixmap switchPicture(QSize size) {
 
 QLabel* creditLabel(QWidget* parent, const char* name, const QString& text, double top,
                     double height, bool bold) {
-    QLabel* l = controls::label(parent, QString::fromLatin1(name), text, {2520, top, 2115, height});
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel* l =
+        controls::textLabel(parent, QString::fromLatin1(name), text, {2520, top, 2115, height});
     if (bold) {
         QFont f = l->font();
         f.setBold(true);

@@ -46,9 +46,7 @@ QPixmap lampPicture(QSize size) {
 }
 
 QLabel* greyLabel(QWidget* parent, const char* name, const QString& text, const QRectF& place) {
-    QLabel* l = controls::label(parent, QString::fromLatin1(name), text, place);
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel* l = controls::textLabel(parent, QString::fromLatin1(name), text, place);
     controls::setTextColour(l, controls::designColour(0xC0C0C0));
     return l;
 }
@@ -68,11 +66,10 @@ FrmAbout::FrmAbout() {
     setPalette(pal);
     setAutoFillBackground(true);
 
-    Image1 = new PictureBox(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAccessibleName(QStringLiteral("Рисунок: пульт со стрелочными лампами"));
+    Image1 = controls::add<PictureBox>(this, QStringLiteral("Image1"),
+                                       QStringLiteral("Рисунок: пульт со стрелочными лампами"),
+                                       {0, 0, 2265, 2385});
     Image1->setAutoSize(false);
-    Image1->setGeometry(twips::rect(0, 0, 2265, 2385));
     Image1->setDesignPicture(lampPicture(twips::size(2265, 2385)), QStringLiteral("design"));
 
     Label1 =
