@@ -3,6 +3,7 @@
 #include "platform/Twips.h"
 #include "platform/core/DataPath.h"
 
+#include <QCoreApplication>
 #include <QMediaPlayer>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,6 +15,12 @@
 
 QtVideoPlayer::QtVideoPlayer(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Qt Multimedia turns a frame into a picture on an OpenGL context of its
+    // own unless raster widgets are forced (which every widget here is
+    // anyway).  Making that context holds the thread for up to half a second
+    // on a software renderer, and the frames of the lessons' clips are small
+    // enough that the processor converts them faster than the round trip.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
 }
 
 QtVideoPlayer::~QtVideoPlayer() {
@@ -29,17 +36,14 @@ QtVideoPlayer::Pipeline& QtVideoPlayer::pipelineFor(const QString& path) {
                                    [&](const Pipeline& p) { return p.path == path; });
     if (kept != pipelines_.end()) {
         std::rotate(kept, kept + 1, pipelines_.end());
-        return pipelines_.back();
+        // A pipeline whose stream has failed stays failed: it plays nothing
+        // however often it is loaded.  It makes way for a fresh one.
+        if (pipelines_.back().player->error() == QMediaPlayer::NoError)
+            return pipelines_.back();
+        drop(pipelines_.end() - 1);
     }
-    if (pipelines_.size() >= MaxPipelines) {
-        // The clip used longest ago makes room; it is not the loaded one.
-        const Pipeline old = pipelines_.front();
-        pipelines_.erase(pipelines_.begin());
-        old.player->stop();
-        old.player->setVideoSink(nullptr);
-        old.player->deleteLater();
-        old.sink->deleteLater();
-    }
+    if (pipelines_.size() >= MaxPipelines)
+        drop(pipelines_.begin()); // the clip used longest ago; not the loaded one
     auto* player = new QMediaPlayer(this);
     auto* sink = new QVideoSink(this);
     player->setVideoSink(sink);
@@ -48,6 +52,15 @@ QtVideoPlayer::Pipeline& QtVideoPlayer::pipelineFor(const QString& path) {
     player->setSource(QUrl::fromLocalFile(path));
     pipelines_.push_back({path, player, sink});
     return pipelines_.back();
+}
+
+void QtVideoPlayer::drop(std::vector<Pipeline>::iterator at) {
+    const Pipeline old = *at;
+    pipelines_.erase(at);
+    old.player->stop();
+    old.player->setVideoSink(nullptr);
+    old.player->deleteLater();
+    old.sink->deleteLater();
 }
 
 void QtVideoPlayer::leaveCurrent() {
@@ -73,7 +86,7 @@ QMediaPlayer* QtVideoPlayer::mediaPlayer() const {
 void QtVideoPlayer::setClipFile(const QString& file) {
     pending_ = Pending::None;
     clip_ = file;
-    frame_ = QImage();
+    showFrame(QVideoFrame());
     leaveCurrent();
     // A clip that is missing (or not a regular file) loads nothing.
     const QString path = file.isEmpty() ? QString() : datapath::resolveFile(file);
@@ -84,8 +97,8 @@ void QtVideoPlayer::setClipFile(const QString& file) {
         // clip that is already at its start shows the frame it holds.
         if (player_->position() != 0)
             player_->setPosition(0);
-        else if (const QVideoFrame held = pipeline.sink->videoFrame(); held.isValid())
-            frame_ = held.toImage();
+        else
+            showFrame(pipeline.sink->videoFrame());
         schedule(Pending::FirstFrame);
     }
     update();
@@ -173,16 +186,30 @@ void QtVideoPlayer::onFrame(const QVideoSink* sink, const QVideoFrame& frame) {
     // Frames of a clip that is no longer loaded are not shown.
     if (!frame.isValid() || !player_ || player_->videoSink() != sink)
         return;
-    frame_ = frame.toImage();
     ++frames_;
+    showFrame(frame);
+}
+
+void QtVideoPlayer::showFrame(const QVideoFrame& frame) {
+    frame_ = frame;
+    pictureDue_ = frame.isValid();
+    picture_ = QImage();
     update();
+}
+
+QImage QtVideoPlayer::lastFrame() const {
+    if (pictureDue_) {
+        pictureDue_ = false;
+        picture_ = frame_.toImage();
+    }
+    return picture_;
 }
 
 void QtVideoPlayer::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
-    if (!frame_.isNull())
-        p.drawImage(rect(), frame_);
+    if (const QImage picture = lastFrame(); !picture.isNull())
+        p.drawImage(rect(), picture);
 }
 
 void QtVideoPlayer::mouseDoubleClickEvent(QMouseEvent* e) {

@@ -3,13 +3,13 @@
 #include "platform/core/VideoPlayer.h"
 
 #include <QImage>
+#include <QVideoFrame>
 #include <QWidget>
 
 #include <vector>
 
 class QMediaPlayer;
 class QVideoSink;
-class QVideoFrame;
 
 // The lesson windows' video player on Qt Multimedia: the clip is decoded by
 // QMediaPlayer (GStreamer) into a video sink and painted, scaled to the
@@ -22,6 +22,13 @@ class QVideoFrame;
 // loaded (up to MaxPipelines) and only switches between them: a clip that
 // is unloaded or replaced is paused and kept.  To the lessons nothing of
 // this shows: loading a clip, a kept one included, shows it from its start.
+// A pipeline that has failed is not kept: the next load of its clip makes a
+// fresh one.
+//
+// A frame is only taken when the decoder hands it over and turned into a
+// picture when it is painted.  The decoder waits for that hand-over at most
+// 300 ms and fails the stream for good when it takes longer, so nothing slow
+// may happen inside it.
 class QtVideoPlayer : public QWidget, public VideoPlayer {
     Q_OBJECT
 public:
@@ -64,7 +71,9 @@ public:
     std::size_t pipelines() const { return pipelines_.size(); }
     // Playing, or about to play when the current handler returns.
     bool isPlaying() const;
-    QImage lastFrame() const { return frame_; }
+    // The picture of the frame last handed over; framesShown() counts the
+    // frames handed over since the player was made.
+    QImage lastFrame() const;
     int framesShown() const { return frames_; }
 
 protected:
@@ -80,6 +89,9 @@ private:
 
     void applyGeometry();
     void onFrame(const QVideoSink* sink, const QVideoFrame& frame);
+    void showFrame(const QVideoFrame& frame);
+    // Ends a kept pipeline.
+    void drop(std::vector<Pipeline>::iterator at);
     // The pipeline for a clip file, made when there is none yet.
     Pipeline& pipelineFor(const QString& path);
     // Pauses the loaded clip's pipeline and keeps it.
@@ -89,7 +101,9 @@ private:
     QMediaPlayer* player_ = nullptr;  // the loaded clip's; null while none is loaded
     mutable QMediaPlayer* idle_ = nullptr;
     QString clip_;
-    QImage frame_;
+    QVideoFrame frame_;           // the frame to show; null: black
+    mutable QImage picture_;      // frame_ as a picture, made when first needed
+    mutable bool pictureDue_ = false;
     int frames_ = 0;
     enum class Pending { None, Play, FirstFrame };
     void schedule(Pending what);

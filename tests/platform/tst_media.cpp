@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 int beeps = 0;
 
@@ -31,6 +33,20 @@ class TestMedia : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
     QString appPath;
+
+    // From the play just asked for: the picture moves on, frames keep
+    // coming and the position passes 1 s.
+    static void verifyClipRuns(QtVideoPlayer& player) {
+        const int framesAtPlay = player.framesShown();
+        const QImage atPlay = player.lastFrame();
+        double furthest = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((furthest = std::max(furthest, player.ClipPosition())) > 1.0,
+                                 10000);
+        QVERIFY2(player.framesShown() >= framesAtPlay + 8,
+                 qPrintable(QString("%1 frames").arg(player.framesShown() - framesAtPlay)));
+        QVERIFY(!player.lastFrame().isNull());
+        QVERIFY(player.lastFrame() != atPlay);
+    }
 
 private slots:
     void initTestCase() {
@@ -145,6 +161,62 @@ private slots:
         QCOMPARE(player.pipelines(), QtVideoPlayer::MaxPipelines);
         player.setClipFile(a);
         QCOMPARE(player.mediaPlayer(), first);
+    }
+
+    // The calls the lessons make on the player up to a step that plays a
+    // clip, in their order; after the play the clip must really run.
+    // Under a display with OpenGL (ctest runs this table there too) the
+    // first clip of a process used to stand still on its first frame.
+    void clipPlaysWhenALessonPlaysIt_data() {
+        QTest::addColumn<QString>("calls");
+        // P, M: load "plus to minus" / "minus to plus"; 0: load nothing;
+        // s: stop; r: rewind; p: play; w: the student reads the step (0.7 s).
+        QTest::newRow("humpswitch: steps rewind, then the same clip plays")
+            << "Ps w r w r w r w Pp";
+        QTest::newRow("humpswitch: mode change, then a playing step") << "Ps w 0Pps r w Pp";
+        QTest::newRow("humpswitch: throw to minus, fifth tick") << "Ms w r w Ps w w Pp";
+        QTest::newRow("humpswitch: throw to plus, fifth tick") << "Ps w r w Ms w w Mp";
+        QTest::newRow("fivewire: rewind on every redraw") << "Ps r w r w r w rPp";
+        QTest::newRow("twowire: no rewinds") << "Ps w w Pp";
+    }
+    void clipPlaysWhenALessonPlaysIt() {
+        QFETCH(QString, calls);
+        QtVideoPlayer player;
+        player.resize(160, 120);
+        player.show();
+        const QString p = appPath + "\\data\\avi\\plus to minus.avi";
+        const QString m = appPath + "\\data\\avi\\minus to plus.avi";
+        for (const QChar c : calls) {
+            switch (c.unicode()) {
+            case 'P': player.setClipFile(p); break;
+            case 'M': player.setClipFile(m); break;
+            case '0': player.setClipFile(QString()); break;
+            case 's': player.StopClip(); break;
+            case 'r': player.setClipPosition(0); break;
+            case 'p': player.PlayClip(); break;
+            case 'w': QTest::qWait(700); break;
+            default: break;
+            }
+        }
+        verifyClipRuns(player);
+    }
+
+    // A clip whose pipeline failed (here: the file was damaged when it was
+    // first loaded) plays once the file is sound, without a restart.
+    void failedClipIsNotKept() {
+        const QString name = appPath + "/data/avi/mended.avi";
+        testdata::write(appPath, "data/avi/mended.avi", QByteArray(4096, 'x'));
+        QtVideoPlayer player;
+        player.resize(160, 120);
+        player.show();
+        player.setClipFile(name);
+        QTRY_VERIFY_WITH_TIMEOUT(player.mediaPlayer()->error() != QMediaPlayer::NoError, 10000);
+        QVERIFY(QFile::remove(name));
+        QVERIFY(QFile::copy(appPath + "/data/avi/plus to minus.avi", name));
+        player.setClipFile(appPath + "/data/avi/minus to plus.avi");
+        player.setClipFile(name);
+        player.PlayClip();
+        verifyClipRuns(player);
     }
 
     void doubleClickRaisesEnlargeEvent() {
