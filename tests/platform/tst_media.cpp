@@ -1,5 +1,6 @@
 // The video player and the sound device on the real Qt Multimedia backend.
-// The clip is made here with ffmpeg (MJPEG in AVI, as the course's clips);
+// The clip is made here with ffmpeg (MJPEG in AVI, as the course's clips, at
+// the size of the sample data's);
 // the sounds play through the PulseAudio server that ctest's fixture
 // "sound_server" provides (a null sink when no other server answers).
 #include "platform/QtSoundDevice.h"
@@ -54,7 +55,7 @@ private slots:
         appPath = dir.path() + "/prog";
         QDir().mkpath(appPath + "/data/avi");
         QDir().mkpath(appPath + "/data/wav");
-        QVERIFY2(testdata::writeClip(appPath + "/data/avi/plus to minus.avi", {160, 120}, 2),
+        QVERIFY2(testdata::writeClip(appPath + "/data/avi/plus to minus.avi", {240, 360}, 2),
                  "ffmpeg makes the test clip");
         for (const char* other : {"minus to plus.avi", "third.avi"})
             QVERIFY(QFile::copy(appPath + "/data/avi/plus to minus.avi",
@@ -188,14 +189,29 @@ private slots:
         const QString m = appPath + "\\data\\avi\\minus to plus.avi";
         for (const QChar c : calls) {
             switch (c.unicode()) {
-            case 'P': player.setClipFile(p); break;
-            case 'M': player.setClipFile(m); break;
-            case '0': player.setClipFile(QString()); break;
-            case 's': player.StopClip(); break;
-            case 'r': player.setClipPosition(0); break;
-            case 'p': player.PlayClip(); break;
-            case 'w': QTest::qWait(700); break;
-            default: break;
+            case 'P':
+                player.setClipFile(p);
+                break;
+            case 'M':
+                player.setClipFile(m);
+                break;
+            case '0':
+                player.setClipFile(QString());
+                break;
+            case 's':
+                player.StopClip();
+                break;
+            case 'r':
+                player.setClipPosition(0);
+                break;
+            case 'p':
+                player.PlayClip();
+                break;
+            case 'w':
+                QTest::qWait(700);
+                break;
+            default:
+                break;
             }
         }
         verifyClipRuns(player);

@@ -3,12 +3,16 @@
 // every step of every mode picked from the lists, then both slow-motion
 // throws tick by tick.  A probe timer notes the gaps of the event loop; the
 // longest gap less the probe's interval is the longest hold.  Reports the
-// longest hold of all and the actions that held it longest.
+// longest hold of all and the actions that held it longest, and, for every
+// action that plays a clip, whether the clip ran: new frames on screen and
+// the position moved on.  A clip that stood still fails the run.
 //
 // Not part of the default test run (label "benchmark"):
 //   QT_QPA_PLATFORM=offscreen LESSONS_BUILD_DIR=build build/tests/bench_humpswitch_clips
 #include "lessons/humpswitch/FrmMain.h"
 #include "lessons/humpswitch/Tables.h"
+#include "lessons/humpswitch/ThrowTables.h"
+#include "platform/QtVideoPlayer.h"
 #include "shell/PageWindows.h"
 
 #include "BenchProgram.h"
@@ -20,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <span>
 
 using namespace humpswitch;
 
@@ -68,6 +73,14 @@ struct Hold {
     double ms;
 };
 
+// What became of the clip that an action played.
+struct Played {
+    QString action;
+    int frames;     // frames shown in the settling time
+    double seconds; // the clip's position at its end
+    bool ran() const { return frames >= 3 && seconds > 0.2; }
+};
+
 } // namespace
 
 class BenchHumpswitchClips : public QObject {
@@ -76,13 +89,18 @@ class BenchHumpswitchClips : public QObject {
 
     // Runs the action from the event loop, lets the player work, and notes
     // the longest hold meanwhile.
+    // When `played` is given, the action plays a clip: notes how it ran.
     void measure(HoldProbe& probe, QList<Hold>& holds, const QString& name,
-                 const std::function<void()>& action) {
+                 const std::function<void()>& action, QList<Played>* played = nullptr) {
         bench::settle(50);
+        const QtVideoPlayer* player = frmMain().get()->player;
+        const int frames = player->framesShown();
         probe.reset();
         QTimer::singleShot(0, action);
         bench::settle(SettleMs);
         holds.append({name, probe.worstHoldMs()});
+        if (played)
+            played->append({name, player->framesShown() - frames, player->ClipPosition()});
     }
 
 private slots:
@@ -100,23 +118,33 @@ private slots:
 
         HoldProbe probe;
         QList<Hold> holds;
+        QList<Played> played;
         for (int mode = 1; mode <= ModeCount; ++mode) {
             measure(probe, holds, QStringLiteral("mode %1").arg(mode),
                     [m, mode] { pick(m->CB1, mode - 1); });
             for (int step = 1; step <= Modes[mode - 1].steps; ++step)
-                measure(probe, holds, QStringLiteral("step %1.%2").arg(mode).arg(step),
-                        [m, step] { pick(m->CB2, step - 1); });
+                measure(
+                    probe, holds, QStringLiteral("step %1.%2").arg(mode).arg(step),
+                    [m, step] { pick(m->CB2, step - 1); },
+                    StepSnapshots[stepIndex(mode, step)].clip.play ? &played : nullptr);
         }
         const auto runThrow = [&](const char* name, void (FrmMain::*start)(),
-                                  void (FrmMain::*tick)()) {
+                                  void (FrmMain::*tick)(),
+                                  std::span<const lessons::SequenceTick> ticks) {
             measure(probe, holds, QStringLiteral("%1 start").arg(name),
                     [m, start] { (m->*start)(); });
-            for (int k = 1; k <= 10; ++k)
-                measure(probe, holds, QStringLiteral("%1 tick %2").arg(name).arg(k),
-                        [m, tick] { (m->*tick)(); });
+            for (int k = 1; k <= int(ticks.size()); ++k) {
+                const lessons::SequenceTick& row = ticks[k - 1];
+                measure(
+                    probe, holds, QStringLiteral("%1 tick %2").arg(name).arg(k),
+                    [m, tick] { (m->*tick)(); },
+                    StepSnapshots[stepIndex(row.chain, row.step)].clip.play ? &played : nullptr);
+            }
         };
-        runThrow("throw to minus", &FrmMain::StartThrowToMinus, &FrmMain::ThrowToMinusTick);
-        runThrow("throw to plus", &FrmMain::StartThrowToPlus, &FrmMain::ThrowToPlusTick);
+        runThrow("throw to minus", &FrmMain::StartThrowToMinus, &FrmMain::ThrowToMinusTick,
+                 ThrowToMinusTicks);
+        runThrow("throw to plus", &FrmMain::StartThrowToPlus, &FrmMain::ThrowToPlusTick,
+                 ThrowToPlusTicks);
         QCOMPARE(m->switchState(), int(InPlus));
 
         std::sort(holds.begin(), holds.end(),
@@ -132,7 +160,15 @@ private slots:
         for (int i = 0; i < 8 && i < holds.size(); ++i)
             qInfo().noquote()
                 << QStringLiteral("  %1: %2 ms").arg(holds[i].action).arg(holds[i].ms, 0, 'f', 1);
+        qInfo().noquote() << QStringLiteral("%1 actions play a clip:").arg(played.size());
+        for (const Played& p : played)
+            qInfo().noquote() << QStringLiteral("  %1: %2, %3 frames, at %4 s")
+                                     .arg(p.action, p.ran() ? "ran" : "STOOD STILL")
+                                     .arg(p.frames)
+                                     .arg(p.seconds, 0, 'f', 2);
         frmMain().unload();
+        QVERIFY(!played.isEmpty());
+        QVERIFY(std::all_of(played.begin(), played.end(), [](const Played& p) { return p.ran(); }));
     }
 };
 
