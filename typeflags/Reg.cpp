@@ -5,11 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QSaveFile>
 #include <QStringEncoder>
-#include <QTemporaryFile>
 #include <QThread>
-
-#include <filesystem>
 
 namespace typeflags {
 
@@ -33,6 +31,21 @@ JobError writeError(const QString& fileName, const QString& why) {
     return JobError{QStringLiteral("Не удалось записать файл «%1»: %2").arg(fileName, why)};
 }
 
+// A save file follows a link under the name to its target, and refuses a
+// name that this user may not write; such a name is given up first, so that
+// the new file takes the name itself.  (Someone who could plant a name
+// again between the two steps could as well change the file before the
+// editor reads it: the gap opens nothing new.)
+void giveUpName(const QString& fileName) {
+    const QFileInfo existing(fileName);
+    if (!existing.isSymLink() &&
+        !(existing.exists() && !existing.isDir() && !existing.isWritable()))
+        return;
+    QFile name(fileName);
+    if (!name.remove())
+        throw writeError(fileName, name.errorString());
+}
+
 // The lines as ANSI text, each ended by CR LF, under the name.  They go to a
 // new file beside it, which then takes the name: whatever had the name
 // before (a file, a link to a file elsewhere, a named pipe) is replaced as a
@@ -44,31 +57,22 @@ void saveToFile(const QStringList& lines, const QString& fileName) {
         bytes += ansi(line) + "\r\n";
     if (ansi.hasError())
         throw JobError{QStringLiteral("Текст не записывается в кодировке Windows-1251")};
-    QTemporaryFile f(QFileInfo(fileName).absoluteFilePath() + QStringLiteral(".XXXXXX"));
-    if (!f.open())
+    // The save file keeps the new file's own name, while it has one, to
+    // itself: a signal waits until the file has taken this name, and so
+    // finds it there or nothing left behind.
+    const signalguard::Deferral deferral;
+    giveUpName(fileName);
+    QSaveFile f(fileName);
+    f.setDirectWriteFallback(false); // never into the old file itself
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
         throw writeError(fileName, f.errorString());
-    signalguard::setFile(signalguard::File::NewRegText, f.fileName());
-    if (f.write(bytes) != bytes.size() || !f.flush()) {
-        signalguard::setFile(signalguard::File::NewRegText, QString());
-        throw writeError(fileName, f.errorString());
-    }
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(f.fileName()).constData(),
-                            QFile::encodeName(fileName).constData(), error);
-    if (error) {
-        signalguard::setFile(signalguard::File::NewRegText, QString());
-        throw writeError(fileName, QString::fromLocal8Bit(error.message()));
-    }
-    // The new file now has the name; nothing is left under the other.
-    f.setAutoRemove(false);
-    signalguard::setFile(signalguard::File::RegText, fileName);
-    signalguard::setFile(signalguard::File::NewRegText, QString());
+    signalguard::setFile(fileName);
 }
 
 void deleteFile(const QString& fileName) {
     QFile f(fileName);
     const bool removed = f.remove() || !f.exists();
-    signalguard::setFile(signalguard::File::RegText, QString());
+    signalguard::setFile(QString());
     if (!removed)
         throw JobError{
             QStringLiteral("Не удалось удалить файл «%1»: %2").arg(fileName, f.errorString())};
@@ -106,7 +110,7 @@ void TForm1::FormCreate(QObject* sender) {
         editor_.run({QStringLiteral("-s"), RegFileName}, QStringLiteral("."));
     } catch (const JobError&) {
         QFile::remove(RegFileName);
-        signalguard::setFile(signalguard::File::RegText, QString());
+        signalguard::setFile(QString());
         throw;
     }
     deleteFile(RegFileName);

@@ -23,8 +23,10 @@ public:
     // The create handler: saves the memo's lines to "1.reg" in the current
     // folder, has the registry editor import that file silently, deletes it
     // and asks the application to end.  Throws JobError when a step fails;
-    // a failed save starts nothing and deletes nothing, and once the file
-    // has been saved it is deleted whatever the editor did.
+    // a failed save starts nothing and deletes nothing but a link or a name
+    // this user may not write under "1.reg" (which a save replaces in any
+    // case), and once the file has been saved it is deleted whatever the
+    // editor did.
     void FormCreate(QObject* sender);
 
 signals:

@@ -21,20 +21,30 @@ struct NotedFile {
     char path[PathBytes] = {};
     std::atomic<bool> noted{false};
 };
-NotedFile files[2];
+NotedFile file;
 std::atomic<qint64> child{0};
+std::atomic<bool> deferring{false};
 
 #ifndef Q_OS_WIN
 constexpr int EndingSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+std::atomic<int> deferred{0}; // the last signal that came, 0 for none
 
-extern "C" void onEndingSignal(int sig) {
+void endBy(int sig) {
     if (const qint64 pid = child.load(); pid > 0)
         ::kill(pid_t(pid), SIGKILL);
-    for (NotedFile& f : files)
-        if (f.noted.load())
-            ::unlink(f.path);
+    if (file.noted.load())
+        ::unlink(file.path);
     std::signal(sig, SIG_DFL);
     std::raise(sig);
+}
+
+extern "C" void onEndingSignal(int sig) {
+    // Noted before the deferral is looked at: a Deferral that ends
+    // meanwhile finds it.
+    deferred.store(sig);
+    if (deferring.load())
+        return;
+    endBy(sig);
 }
 #endif
 
@@ -57,14 +67,25 @@ void setChild(qint64 pid) {
     child.store(pid);
 }
 
-void setFile(File which, const QString& path) {
-    NotedFile& f = files[static_cast<int>(which)];
-    f.noted.store(false);
+void setFile(const QString& path) {
+    file.noted.store(false);
     const QByteArray name = QFile::encodeName(path);
     if (name.isEmpty() || std::size_t(name.size()) >= PathBytes)
         return;
-    std::memcpy(f.path, name.constData(), std::size_t(name.size()) + 1);
-    f.noted.store(true);
+    std::memcpy(file.path, name.constData(), std::size_t(name.size()) + 1);
+    file.noted.store(true);
+}
+
+Deferral::Deferral() {
+    deferring.store(true);
+}
+
+Deferral::~Deferral() {
+    deferring.store(false);
+#ifndef Q_OS_WIN
+    if (const int sig = deferred.exchange(0))
+        endBy(sig);
+#endif
 }
 
 } // namespace typeflags::signalguard

@@ -3,9 +3,9 @@
 #include <QString>
 
 // What typeflags leaves behind when a signal ends it: the registry editor it
-// started and the files of its job.  Once install() has run, a signal that
+// started and the file of its job.  Once install() has run, a signal that
 // ends the program (hang-up, interrupt, quit, terminate) kills the editor
-// and removes the files noted here, then ends the program by that signal.
+// and removes the file noted here, then ends the program by that signal.
 // The editor also dies with the program when the program is killed outright
 // (see ProcessRegistryEditor).
 namespace typeflags::signalguard {
@@ -15,10 +15,19 @@ void install();
 // The editor running now; 0 for none.
 void setChild(qint64 pid);
 
-// The job's files, removed by such a signal while noted: the registry text
-// and the new file that is about to take its name.  An empty path forgets
-// the file.
-enum class File { RegText, NewRegText };
-void setFile(File which, const QString& path);
+// The job's registry text, removed by such a signal while noted.  An empty
+// path forgets the file.
+void setFile(const QString& path);
+
+// While a Deferral lives, such a signal waits: the program ends by it when
+// the Deferral ends, taking the editor and the file noted by then.  For
+// steps that make files under names nobody can note while they run.
+class Deferral {
+public:
+    Deferral();
+    ~Deferral();
+    Deferral(const Deferral&) = delete;
+    Deferral& operator=(const Deferral&) = delete;
+};
 
 } // namespace typeflags::signalguard

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QtGlobal>
 #include <functional>
 #include <span>
@@ -33,9 +32,14 @@ inline constexpr int KeepInterval = -1;
 // steps, in its own order.
 // The ticks keep to their schedule (the start, then the intervals of the
 // rows before): the timer is made precise, and a tick that the timer
-// delivers late does not delay the ticks after it.
+// delivers a little late does not delay the ticks after it.  A stage that
+// reaches the screen far behind its time (the thread was held up) starts a
+// fresh schedule instead, so it still stays for its whole interval.
 class Sequencer {
 public:
+    // Milliseconds on a steady clock.
+    using Clock = std::function<qint64()>;
+
     struct Actions {
         std::function<void(int chain, int step)> runStage;
         // After the row that ends the sequence: the lesson's end actions
@@ -54,17 +58,26 @@ public:
 
     QTimer& timer() const { return timer_; }
 
+    // The clock the schedule is kept on (a steady clock of its own unless
+    // given one), and when the next tick is due on it.
+    void setClock(Clock clock) { now_ = std::move(clock); }
+    qint64 nextDueMs() const { return dueMs_; }
+
 private:
     // Gives the timer a new interval, the wait starting when this tick was
     // due.
     void rearm(int intervalMs, qint64 lateMs);
+    // A fresh schedule: the next tick one interval after atMs.
+    void restartFrom(qint64 atMs);
+    // How far behind its time a stage may come and still keep the schedule.
+    qint64 lateLimitMs() const;
 
     QTimer& timer_;
     qint16& stepNo_;
     std::span<const SequenceTick> ticks_;
     Actions actions_;
-    QElapsedTimer clock_;
-    qint64 dueMs_ = 0;   // when the next tick is due, on clock_
+    Clock now_;
+    qint64 dueMs_ = 0;   // when the next tick is due, on now_
     int intervalMs_ = 0; // the interval the sequence runs at
 };
 

@@ -1,4 +1,5 @@
 #include "typeflags/Reg.h"
+#include "typeflags/SignalGuard.h"
 
 #include "TypeFlagsTestData.h"
 
@@ -8,6 +9,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace typeflags;
 
@@ -117,6 +123,32 @@ private slots:
         QVERIFY(editor.calls.empty());
         QVERIFY(QFile::exists("1.reg/keep"));
         QCOMPARE(ended.count(), 0);
+    }
+
+    // A signal while the file is being saved (its new name unknown) waits
+    // for the save to end, then takes the saved file with the program.
+    void signalDuringTheSaveWaitsForTheName() {
+        const QString saved = dir_.filePath("1.reg");
+        const QByteArray marker = QFile::encodeName(dir_.filePath("save went on"));
+        testdata::write(dir_.path(), "1.reg", ToolText);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            signalguard::install();
+            {
+                const signalguard::Deferral saving;
+                ::raise(SIGTERM);
+                ::close(::open(marker.constData(), O_CREAT | O_WRONLY, 0600));
+                signalguard::setFile(saved);
+            }
+            ::_exit(0);
+        }
+        QVERIFY(pid > 0);
+        int status = 0;
+        QCOMPARE(::waitpid(pid, &status, 0), pid);
+        QVERIFY(WIFSIGNALED(status));
+        QCOMPARE(WTERMSIG(status), SIGTERM);
+        QVERIFY(QFile::exists(QFile::decodeName(marker)));
+        QVERIFY(!QFile::exists(saved));
     }
 
     void editorProcessFailures_data() {

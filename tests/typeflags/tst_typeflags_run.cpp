@@ -124,12 +124,13 @@ private slots:
 
     // Whatever has the name "1.reg" is replaced as a name, never written
     // through: a link's target outside is left alone, a named pipe does not
-    // hold the program.
+    // hold the program, a file the user may not write does not stop it.
     void plantedRegFileIsReplaced_data() {
         QTest::addColumn<QString>("kind");
         QTest::newRow("link to a file outside") << "link";
         QTest::newRow("dangling link") << "dangling";
         QTest::newRow("named pipe") << "fifo";
+        QTest::newRow("read-only file") << "read-only";
     }
     void plantedRegFileIsReplaced() {
         QFETCH(QString, kind);
@@ -139,6 +140,9 @@ private slots:
             QVERIFY(QFile::link(outside, work_ + "/1.reg"));
         else if (kind == "dangling")
             QVERIFY(QFile::link(tmp_->filePath("nothing"), work_ + "/1.reg"));
+        else if (kind == "read-only")
+            QVERIFY(!testdata::write(work_, "1.reg", "old").isEmpty() &&
+                    QFile::setPermissions(work_ + "/1.reg", QFile::ReadOwner | QFile::ReadUser));
         else
             QVERIFY(testdata::plant(work_, "1.reg", kind));
         const Run r = run(programWith(recordingEditor()), {});

@@ -2,7 +2,11 @@
 // a short tick table with the interval changes the lessons use, its stages
 // costing nothing or as much as a redraw, run on the window timer as the
 // lesson windows run it.  Reports the largest deviation of a tick from the
-// moment its row is due (start + the intervals before it).
+// moment its row is due (start + the intervals before it), and how much
+// shorter than its interval a stage stayed on screen (from the end of its
+// work to the end of the next stage's).  With one stage holding the thread
+// longer than its interval, the ticks after it move by design, so there
+// only the time on screen tells.
 //
 // Not part of the default test run (label "benchmark"):
 //   QT_QPA_PLATFORM=offscreen build/tests/bench_sequencer
@@ -37,23 +41,36 @@ void busy(int ms) {
     }
 }
 
-// One run: the deviation of every tick from its schedule, in ms.
-QList<double> runOnce(int stageCostMs) {
+struct Run {
+    QList<double> deviations; // of every tick from its schedule, in ms
+    QList<double> shortfalls; // of every stage but the last on screen, in ms
+};
+
+// One run; stage stallStep holds the thread stallMs instead of the stage
+// cost.
+Run runOnce(int stageCostMs, int stallStep, int stallMs) {
     QTimer timer;
     qint16 stepNo = 0;
     QElapsedTimer clock;
-    QList<double> deviations;
+    Run run;
     QEventLoop loop;
     double dueMs = FirstMs;
     int interval = FirstMs;
+    double shownMs = -1;
+    int shownFor = 0; // the interval of the stage on screen
     Sequencer seq(timer, stepNo, Table,
                   {[&](int, int step) {
-                       deviations << clock.nsecsElapsed() / 1e6 - dueMs;
+                       run.deviations << clock.nsecsElapsed() / 1e6 - dueMs;
                        const int row = Table[step - 1].intervalMs;
                        if (row != KeepInterval)
                            interval = row;
                        dueMs += interval;
-                       busy(stageCostMs);
+                       busy(step == stallStep ? stallMs : stageCostMs);
+                       const double now = clock.nsecsElapsed() / 1e6;
+                       if (shownMs >= 0)
+                           run.shortfalls << shownFor - (now - shownMs);
+                       shownMs = now;
+                       shownFor = interval;
                    },
                    [&] {
                        timer.stop();
@@ -64,7 +81,7 @@ QList<double> runOnce(int stageCostMs) {
     seq.start(FirstMs);
     QTimer::singleShot(20000, &loop, &QEventLoop::quit);
     loop.exec();
-    return deviations;
+    return run;
 }
 
 } // namespace
@@ -75,24 +92,34 @@ class BenchSequencer : public QObject {
 private slots:
     void tickDeviation_data() {
         QTest::addColumn<int>("stageCostMs");
-        QTest::newRow("stages cost nothing") << 0;
-        QTest::newRow("stages cost 30 ms") << 30;
+        QTest::addColumn<int>("stallStep");
+        QTest::addColumn<int>("stallMs");
+        QTest::newRow("stages cost nothing") << 0 << 0 << 0;
+        QTest::newRow("stages cost 30 ms") << 30 << 0 << 0;
+        // The fifth stage, before a kept 1000 ms interval.
+        QTest::newRow("a stage holds the thread 1.5 s") << 0 << 5 << 1500;
     }
     void tickDeviation() {
         QFETCH(int, stageCostMs);
-        double worst = 0, worstLate = 0;
+        QFETCH(int, stallStep);
+        QFETCH(int, stallMs);
+        double worst = 0, worstLate = 0, worstShort = 0;
         for (int r = 0; r < Runs; ++r) {
-            const QList<double> d = runOnce(stageCostMs);
-            QCOMPARE(d.size(), qsizetype(std::size(Table)));
-            for (double x : d) {
+            const Run run = runOnce(stageCostMs, stallStep, stallMs);
+            QCOMPARE(run.deviations.size(), qsizetype(std::size(Table)));
+            for (double x : run.deviations) {
                 worst = std::max(worst, std::abs(x));
                 worstLate = std::max(worstLate, x);
             }
+            for (double x : run.shortfalls)
+                worstShort = std::max(worstShort, x);
         }
-        qInfo().noquote() << QStringLiteral("%1: largest deviation %2 ms (latest %3 ms), %4 runs")
+        qInfo().noquote() << QStringLiteral("%1: largest deviation %2 ms (latest %3 ms), a stage "
+                                            "at most %4 ms short on screen, %5 runs")
                                  .arg(QString::fromLatin1(QTest::currentDataTag()))
                                  .arg(worst, 0, 'f', 1)
                                  .arg(worstLate, 0, 'f', 1)
+                                 .arg(worstShort, 0, 'f', 1)
                                  .arg(Runs);
     }
 };
