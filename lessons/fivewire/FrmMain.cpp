@@ -43,6 +43,8 @@ FrmMain::FrmMain() : ChainLessonWindow(Design, SwitchState) {
     btnRemoveHighlighting->setObjectName(QStringLiteral("Комманда17"));
     btnRemoveHighlighting->setAccessibleName(QStringLiteral("Убрать выделение"));
     btnRemoveHighlighting->setGeometry(twips::rect(120, 1200, 3495, 255));
+    // The window's font, as every other control of the panel has it.
+    btnRemoveHighlighting->setFont(font());
     connect(btnRemoveHighlighting, &QPushButton::clicked, this, &FrmMain::RemoveHighlighting);
 
     std::array<PictureTarget*, BoxCount> targets{};

@@ -291,10 +291,7 @@ private slots:
     // title bold 9.75, everything else the window's font, inside the panels
     // too; only the headings are centred.
     void fonts_data() {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<double>("points");
-        QTest::addColumn<bool>("bold");
-        QTest::addColumn<bool>("centred");
+        lessonrig::addFontColumns();
         QTest::newRow("Frame1") << "Frame1" << 9.75 << true << false;
         QTest::newRow("Frame2") << "Frame2" << 9.75 << true << false;
         QTest::newRow("btnPLAN") << "btnPLAN" << 8.25 << true << false;
@@ -310,19 +307,9 @@ private slots:
         QTest::newRow("btnWARK_to_plus") << "btnWARK_to_plus" << 8.25 << false << false;
     }
     void fonts() {
-        QFETCH(QString, control);
-        QFETCH(double, points);
-        QFETCH(bool, bold);
-        QFETCH(bool, centred);
         FrmMain* m = open();
         QVERIFY(m);
-        const QWidget* w = m->findChild<QWidget*>(control);
-        QVERIFY(w);
-        QCOMPARE(QFontInfo(w->font()).family(), QFontInfo(m->font()).family());
-        QCOMPARE(w->font().pointSizeF(), points);
-        QCOMPARE(w->font().bold(), bold);
-        if (const auto* l = qobject_cast<const QLabel*>(w))
-            QCOMPARE(bool(l->alignment() & Qt::AlignHCenter), centred);
+        lessonrig::verifyFont(m);
     }
 
     // A step button writes its switch position, then runs its step; the
