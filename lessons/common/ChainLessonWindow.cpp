@@ -162,6 +162,9 @@ void ChainLessonWindow::buildPanels() {
 
     btnSTARTtest = addButton(Frame2, design_.startTest);
     lblTestText = addLabel(Frame2, design_.testText);
+    // The test text runs from the top of its place, as a plain label's does,
+    // however many lines it takes.
+    lblTestText->setAlignment((lblTestText->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
     // Only the captions of the panels are bold.  The caption's colour is a
     // style sheet, which keeps the window's font from reaching the panels'
     // controls: each one without a font of its own gets it here.

@@ -28,6 +28,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -63,6 +64,17 @@ const QStringList LockOrder{
     "Комманда8",  "Комманда7",        "Комманда9",  "Комманда3",       "Комманда10", "Комманда5",
     "Комманда11", "btnWARK_to_minus", "Комманда2",  "Комманда4",       "Комманда6",  "Комманда1",
     "Комманда12", "Комманда13",       "Комманда14", "btnWARK_to_plus", "btnINplus",  "btnINminus"};
+
+// The first row of `w`, as it shows over its parent, that holds a dark
+// pixel (ink of its text), or -1.
+int firstInkRow(QWidget* w) {
+    const QImage image = w->parentWidget()->grab(w->geometry()).toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                return y;
+    return -1;
+}
 
 } // namespace
 
@@ -310,6 +322,19 @@ private slots:
         FrmMain* m = open();
         QVERIFY(m);
         lessonrig::verifyFont(m);
+    }
+
+    // The test description starts at the top of its label, as a plain
+    // label's text does, not in the middle of its 1575 twips.
+    void testTextFromTheTop() {
+        FrmMain* m = open();
+        QVERIFY(m);
+        QTest::mouseClick(m->btnTEST, Qt::LeftButton);
+        const int ink = firstInkRow(m->lblTestText);
+        QVERIFY(ink >= 0);
+        QVERIFY2(ink < m->lblTestText->fontMetrics().height() / 2,
+                 qPrintable(QString::number(ink)));
+        QVERIFY(m->lblTestText->alignment() & Qt::AlignTop);
     }
 
     // A step button writes its switch position, then runs its step; the
