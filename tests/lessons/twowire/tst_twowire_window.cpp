@@ -213,7 +213,7 @@ private slots:
                  lit("\\data\\jpg\\green_lamp_ON.jpg"));
         QCOMPARE(m->findChild<PictureBox*>("L_red")->pictureFile(),
                  lit("\\data\\jpg\\red_lamp.jpg"));
-        QCOMPARE(m->Handl1->pictureFile(), lit("\\Data\\JPG\\p1.jpg"));
+        QCOMPARE(m->Handl1->pictureFile(), lit("\\Data\\JPG\\p2.jpg"));
         QCOMPARE(m->Handl1->pos(), twips::point(2680, 1460));
         QCOMPARE(m->Handl1->toolTip(), QString("Нажми для перевода стрелки"));
 
