@@ -70,7 +70,6 @@ ChainLessonWindow::ChainLessonWindow(const ChainWindowDesign& design, Word& swit
     All_pic = new PictureBox(this);
     name(All_pic, QStringLiteral("All_pic"), QStringLiteral("Схема управления стрелкой"));
     controls::place(All_pic, place(design.schematic));
-    All_pic->setAutoSize(design.schematic.width == 0);
 
     buildPanels();
 

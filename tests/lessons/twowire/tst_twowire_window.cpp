@@ -27,6 +27,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QDirIterator>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -64,6 +65,22 @@ const QStringList LockOrder{
     "Комманда8",  "Комманда7",        "Комманда9",  "Комманда3",       "Комманда10", "Комманда5",
     "Комманда11", "btnWARK_to_minus", "Комманда2",  "Комманда4",       "Комманда6",  "Комманда1",
     "Комманда12", "Комманда13",       "Комманда14", "btnWARK_to_plus", "btnINplus",  "btnINminus"};
+
+// A program folder at `to` whose data folder is that of `from` but for
+// the files named in `left`, each file a link to the original.
+bool linkDataFolder(const QString& from, const QString& to, const QStringList& left) {
+    QDirIterator it(from + "/data", QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString relative = QDir(from).relativeFilePath(file);
+        if (left.contains(relative))
+            continue;
+        const QString link = to + "/" + relative;
+        if (!QDir().mkpath(QFileInfo(link).absolutePath()) || !QFile::link(file, link))
+            return false;
+    }
+    return true;
+}
 
 // The first row of `w`, as it shows over its parent, that holds a dark
 // pixel (ink of its text), or -1.
@@ -271,6 +288,23 @@ private slots:
         QCOMPARE(button(m, "Комманда11")->geometry(), twips::rect(8720, 240, 975, 615));
         QCOMPARE(button(m, "Комманда2")->geometry(), twips::rect(1320, 960, 1335, 615));
         QCOMPARE(m->findChild<QWidget*>("Строка1")->geometry().top(), twips::toPx(900));
+    }
+
+    // Without its base picture the schematic keeps its design size (until a
+    // step's background sizes it), so that every element picture shows whole.
+    void schematicWithoutItsPicture() {
+        QTemporaryDir program;
+        QVERIFY(linkDataFolder(appPath, program.path(), {"data/jpg/all.jpg"}));
+        shell::Main(program.path(), {});
+        FrmMain* m = open();
+        QVERIFY(m);
+        QVERIFY(!m->All_pic->hasPicture());
+        QCOMPARE(m->All_pic->geometry(), twips::rect(0, 0, 15225, 6435));
+        for (PictureBox* b : m->boxes) {
+            QVERIFY2(b->hasPicture(), qPrintable(b->objectName()));
+            QVERIFY2(m->All_pic->rect().contains(b->geometry()), qPrintable(b->objectName()));
+        }
+        rig.closeLesson(frmMain());
     }
 
     // The element pictures say in Russian what they show, a contact by its
