@@ -52,9 +52,7 @@ void PictureBox::apply() {
         showMissing();
         return;
     }
-    setFrameShape(QFrame::NoFrame);
-    setAutoFillBackground(false);
-    setMargin(0);
+    showFound();
     setPixmap(picture_);
     if (!stretch_ && autoSize_)
         resize(picture_.size());
@@ -105,6 +103,15 @@ void PictureButton::showMissing() {
     setText(caption_);
     if (autoSize() && !stretch())
         resize(sizeHint());
+}
+
+void PictureButton::showFound() {
+    // The picture alone, over the window's background.
+    setFrameShape(QFrame::NoFrame);
+    setMargin(0);
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
+    setAutoFillBackground(false);
 }
 
 void PictureButton::setCaption(const QString& caption) {

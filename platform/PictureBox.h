@@ -42,6 +42,8 @@ protected:
     // Called when the box has no picture to show (none loaded, or the file
     // cannot be read).
     virtual void showMissing() {}
+    // Called before a picture is shown, to take back what showMissing did.
+    virtual void showFound() {}
 
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -80,6 +82,7 @@ public:
 
 protected:
     void showMissing() override;
+    void showFound() override;
 
 private:
     QString normal_;

@@ -70,7 +70,6 @@ ChainLessonWindow::ChainLessonWindow(const ChainWindowDesign& design, Word& swit
     All_pic = new PictureBox(this);
     name(All_pic, QStringLiteral("All_pic"), QStringLiteral("Схема управления стрелкой"));
     controls::place(All_pic, place(design.schematic));
-    All_pic->setAutoSize(design.schematic.width == 0);
 
     buildPanels();
 
@@ -162,6 +161,9 @@ void ChainLessonWindow::buildPanels() {
 
     btnSTARTtest = addButton(Frame2, design_.startTest);
     lblTestText = addLabel(Frame2, design_.testText);
+    // The test text runs from the top of its place, as a plain label's does,
+    // however many lines it takes.
+    lblTestText->setAlignment((lblTestText->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
     // Only the captions of the panels are bold.  The caption's colour is a
     // style sheet, which keeps the window's font from reaching the panels'
     // controls: each one without a font of its own gets it here.

@@ -87,11 +87,14 @@ struct ChainWindowDesign {
     const char* caption;
     double clientWidth, clientHeight;
 
-    const char* basePicture;  // the base schematic, after every run
-    const char* startPage;    // "1.htm", after the analysis panel and the demos
-    const char* plusClip;     // the clip of the throw to minus (switch in plus)
-    const char* minusClip;    // the clip of the throw to plus
-    Place schematic;          // All_pic; width 0: sized to its picture
+    const char* basePicture; // the base schematic, after every run
+    const char* startPage;   // "1.htm", after the analysis panel and the demos
+    const char* plusClip;    // the clip of the throw to minus (switch in plus)
+    const char* minusClip;   // the clip of the throw to plus
+    // All_pic, which sizes itself to every picture it loads; until one does
+    // it keeps this size, so that the element pictures on it show even when
+    // the base picture is missing.
+    Place schematic;
     Place page;               // WB1
     bool pageInAnalysisPanel; // WB1 lies in Frame1, not on the window
     Place player;             // MP1's design place, also its normal place

@@ -20,10 +20,6 @@ namespace fivewire {
 static_assert(std::is_same_v<std::remove_cvref_t<decltype(SwitchState)>, std::int16_t>);
 
 FrmMain::FrmMain() : ChainLessonWindow(Design, SwitchState) {
-    // The schematic takes the size of each picture it loads; before the
-    // first one, and while its picture is missing, it keeps the area above
-    // the page, so that the element pictures on it still show.
-    All_pic->resize(twips::size(Design.clientWidth, Design.page.top));
     boxes = lessons::addElementPictures(All_pic, Boxes);
     Handl1 = All_pic->findChild<PictureBox*>(QStringLiteral("Handl1"));
     Q_ASSERT(Handl1);
@@ -43,6 +39,8 @@ FrmMain::FrmMain() : ChainLessonWindow(Design, SwitchState) {
     btnRemoveHighlighting->setObjectName(QStringLiteral("Комманда17"));
     btnRemoveHighlighting->setAccessibleName(QStringLiteral("Убрать выделение"));
     btnRemoveHighlighting->setGeometry(twips::rect(120, 1200, 3495, 255));
+    // The window's font, as every other control of the panel has it.
+    btnRemoveHighlighting->setFont(font());
     connect(btnRemoveHighlighting, &QPushButton::clicked, this, &FrmMain::RemoveHighlighting);
 
     std::array<PictureTarget*, BoxCount> targets{};

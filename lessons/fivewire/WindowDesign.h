@@ -85,7 +85,7 @@ inline constexpr lessons::ChainWindowDesign Design{
     .startPage = files::StartPage,
     .plusClip = files::PlusToMinusClip,
     .minusClip = files::MinusToPlusClip,
-    .schematic = {0, 0}, // sized to its picture
+    .schematic = {0, 0, 15135, 9000}, // the window's width, above the page
     .page = {0, 9000, 11400, 1425},
     .pageInAnalysisPanel = false,
     .player = {11400, 6000, 3705, 3000},

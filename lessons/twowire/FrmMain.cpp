@@ -53,9 +53,11 @@ FrmMain::FrmMain() : ChainLessonWindow(Design, SwitchState) {
 
     // The element pictures the window starts with: the circuit at rest with
     // the switch in plus, as the first step of the throw to minus has it,
-    // without its path.  The circuit state itself stays unwritten until the
-    // first step.
+    // without its path, and the handle as a finished throw to plus leaves
+    // it (that first step shows it already turned to minus).  The circuit
+    // state itself stays unwritten until the first step.
     lessons::ContactLayout atRest = lessons::findStage(Steps, 1, 1)->snapshot.words;
+    atRest.Handl_pos = lessons::findStage(Steps, 2, 7)->snapshot.words.Handl_pos;
     lessons::clearHighlightWords(atRest);
     lessons::drawPictures(lessons::contactPictureLoads(atRest, Boxes), targets);
 }

@@ -135,7 +135,7 @@ inline constexpr lessons::ChainWindowDesign Design{
     .startPage = files::StartPage,
     .plusClip = lessons::PlusToMinusClip,
     .minusClip = lessons::MinusToPlusClip,
-    .schematic = {0, 0}, // sized to its picture
+    .schematic = {0, 0, 15225, 6435},
     .page = {2205, 1635, 8640, 1785},
     .pageInAnalysisPanel = true,
     .player = {11040, 6720, 4095, 3255},

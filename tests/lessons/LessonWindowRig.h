@@ -26,6 +26,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontInfo>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
@@ -95,6 +97,31 @@ inline void verifyElementNames(QWidget* schematic, const QString& box, const QSt
         QVERIFY2(!names.contains(n), qPrintable(n));
         names << n;
     }
+}
+
+// A table of fonts: the control's design name, its size in points, bold,
+// and for a label whether it is centred.
+inline void addFontColumns() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("centred");
+}
+
+// The control of the current row of a table of fonts has the window's font
+// family at the row's size, bold or not; a label is centred or not.
+inline void verifyFont(QWidget* window) {
+    QFETCH(QString, control);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(bool, centred);
+    const QWidget* w = window->findChild<QWidget*>(control);
+    QVERIFY2(w, qPrintable(control));
+    QCOMPARE(QFontInfo(w->font()).family(), QFontInfo(window->font()).family());
+    QCOMPARE(w->font().pointSizeF(), points);
+    QCOMPARE(w->font().bold(), bold);
+    if (const auto* l = qobject_cast<const QLabel*>(w))
+        QCOMPARE(bool(l->alignment() & Qt::AlignHCenter), centred);
 }
 
 // The test's side of the close confirmation and of the end of the program,

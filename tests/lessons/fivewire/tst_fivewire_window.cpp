@@ -295,6 +295,32 @@ private slots:
         lessonrig::verifyElementNames(m->All_pic, box, name);
     }
 
+    // Fonts as designed: the panel captions bold 9.75, four command buttons
+    // bold 8.25, the column headings bold 9.75 and centred, the test text
+    // centred; everything else the window's font, inside the panels too
+    // ("Убрать выделение" and the test's start button among them).
+    void fonts_data() {
+        lessonrig::addFontColumns();
+        QTest::newRow("Frame1") << "Frame1" << 9.75 << true << false;
+        QTest::newRow("Frame2") << "Frame2" << 9.75 << true << false;
+        QTest::newRow("btnPlan") << "btnPlan" << 8.25 << true << false;
+        QTest::newRow("btnOBUCHEN") << "btnOBUCHEN" << 8.25 << true << false;
+        QTest::newRow("btnExit") << "btnExit" << 8.25 << false << false;
+        QTest::newRow("Метка3") << "Метка3" << 9.75 << true << true;
+        QTest::newRow("Метка2") << "Метка2" << 9.75 << true << true;
+        QTest::newRow("Метка4") << "Метка4" << 8.25 << false << false;
+        QTest::newRow("Метка5") << "Метка5" << 8.25 << false << true;
+        QTest::newRow("Комманда17") << "Комманда17" << 8.25 << false << false;
+        QTest::newRow("Комманда2") << "Комманда2" << 8.25 << false << false;
+        QTest::newRow("btnINplus") << "btnINplus" << 8.25 << false << false;
+        QTest::newRow("btnSTARTtest") << "btnSTARTtest" << 8.25 << false << false;
+    }
+    void fonts() {
+        FrmMain* m = open();
+        QVERIFY(m);
+        lessonrig::verifyFont(m);
+    }
+
     // The panels hide the schematic behind them: nothing of it shows
     // between their controls.
     void panelsAreOpaque() {

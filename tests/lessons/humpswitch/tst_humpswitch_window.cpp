@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -203,6 +204,35 @@ private slots:
         QCOMPARE(std::count_if(labels.begin(), labels.end(),
                                [](QLabel* l) { return l->text() == "ЗМТ"; }),
                  2);
+    }
+
+    // A background picture smaller than the schematic leaves the rest of the
+    // schematic white, as the paper it is drawn on, wherever no label or
+    // element picture stands.
+    void schematicIsWhiteAroundASmallPicture() {
+        FrmMain* m = open();
+        QVERIFY(m);
+        QTemporaryDir dir;
+        QImage small(300, 300, QImage::Format_RGB32);
+        small.fill(Qt::blue);
+        QVERIFY(small.save(dir.path() + "/small.bmp", "BMP"));
+        m->All_pic->loadPicture(dir.path() + "\\small.bmp");
+        QCOMPARE(m->All_pic->size(), twips::size(10335, 10500));
+
+        const QRect schematic = m->All_pic->geometry();
+        const QImage shown = m->grab(schematic).toImage();
+        int bare = 0;
+        for (int y = 0; y < schematic.height(); y += 7)
+            for (int x = 0; x < schematic.width(); x += 7) {
+                const QPoint p(x, y);
+                if (m->childAt(schematic.topLeft() + p) != m->All_pic)
+                    continue; // a label, an element picture, a panel, the page
+                const QColor expected = x < 300 && y < 300 ? Qt::blue : Qt::white;
+                QVERIFY2(shown.pixelColor(p) == expected,
+                         qPrintable(QString("%1,%2").arg(x).arg(y)));
+                ++bare;
+            }
+        QVERIFY(bare > 1000);
     }
 
     // "Пройти тест" parks the analysis panel and changes nothing else;

@@ -27,7 +27,9 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QDirIterator>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -63,6 +65,33 @@ const QStringList LockOrder{
     "Комманда8",  "Комманда7",        "Комманда9",  "Комманда3",       "Комманда10", "Комманда5",
     "Комманда11", "btnWARK_to_minus", "Комманда2",  "Комманда4",       "Комманда6",  "Комманда1",
     "Комманда12", "Комманда13",       "Комманда14", "btnWARK_to_plus", "btnINplus",  "btnINminus"};
+
+// A program folder at `to` whose data folder is that of `from` but for
+// the files named in `left`, each file a link to the original.
+bool linkDataFolder(const QString& from, const QString& to, const QStringList& left) {
+    QDirIterator it(from + "/data", QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString relative = QDir(from).relativeFilePath(file);
+        if (left.contains(relative))
+            continue;
+        const QString link = to + "/" + relative;
+        if (!QDir().mkpath(QFileInfo(link).absolutePath()) || !QFile::link(file, link))
+            return false;
+    }
+    return true;
+}
+
+// The first row of `w`, as it shows over its parent, that holds a dark
+// pixel (ink of its text), or -1.
+int firstInkRow(QWidget* w) {
+    const QImage image = w->parentWidget()->grab(w->geometry()).toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                return y;
+    return -1;
+}
 
 } // namespace
 
@@ -201,7 +230,7 @@ private slots:
                  lit("\\data\\jpg\\green_lamp_ON.jpg"));
         QCOMPARE(m->findChild<PictureBox*>("L_red")->pictureFile(),
                  lit("\\data\\jpg\\red_lamp.jpg"));
-        QCOMPARE(m->Handl1->pictureFile(), lit("\\Data\\JPG\\p1.jpg"));
+        QCOMPARE(m->Handl1->pictureFile(), lit("\\Data\\JPG\\p2.jpg"));
         QCOMPARE(m->Handl1->pos(), twips::point(2680, 1460));
         QCOMPARE(m->Handl1->toolTip(), QString("Нажми для перевода стрелки"));
 
@@ -261,6 +290,23 @@ private slots:
         QCOMPARE(m->findChild<QWidget*>("Строка1")->geometry().top(), twips::toPx(900));
     }
 
+    // Without its base picture the schematic keeps its design size (until a
+    // step's background sizes it), so that every element picture shows whole.
+    void schematicWithoutItsPicture() {
+        QTemporaryDir program;
+        QVERIFY(linkDataFolder(appPath, program.path(), {"data/jpg/all.jpg"}));
+        shell::Main(program.path(), {});
+        FrmMain* m = open();
+        QVERIFY(m);
+        QVERIFY(!m->All_pic->hasPicture());
+        QCOMPARE(m->All_pic->geometry(), twips::rect(0, 0, 15225, 6435));
+        for (PictureBox* b : m->boxes) {
+            QVERIFY2(b->hasPicture(), qPrintable(b->objectName()));
+            QVERIFY2(m->All_pic->rect().contains(b->geometry()), qPrintable(b->objectName()));
+        }
+        rig.closeLesson(frmMain());
+    }
+
     // The element pictures say in Russian what they show, a contact by its
     // relay; no two say the same.
     void elementNames_data() {
@@ -291,10 +337,7 @@ private slots:
     // title bold 9.75, everything else the window's font, inside the panels
     // too; only the headings are centred.
     void fonts_data() {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<double>("points");
-        QTest::addColumn<bool>("bold");
-        QTest::addColumn<bool>("centred");
+        lessonrig::addFontColumns();
         QTest::newRow("Frame1") << "Frame1" << 9.75 << true << false;
         QTest::newRow("Frame2") << "Frame2" << 9.75 << true << false;
         QTest::newRow("btnPLAN") << "btnPLAN" << 8.25 << true << false;
@@ -310,19 +353,22 @@ private slots:
         QTest::newRow("btnWARK_to_plus") << "btnWARK_to_plus" << 8.25 << false << false;
     }
     void fonts() {
-        QFETCH(QString, control);
-        QFETCH(double, points);
-        QFETCH(bool, bold);
-        QFETCH(bool, centred);
         FrmMain* m = open();
         QVERIFY(m);
-        const QWidget* w = m->findChild<QWidget*>(control);
-        QVERIFY(w);
-        QCOMPARE(QFontInfo(w->font()).family(), QFontInfo(m->font()).family());
-        QCOMPARE(w->font().pointSizeF(), points);
-        QCOMPARE(w->font().bold(), bold);
-        if (const auto* l = qobject_cast<const QLabel*>(w))
-            QCOMPARE(bool(l->alignment() & Qt::AlignHCenter), centred);
+        lessonrig::verifyFont(m);
+    }
+
+    // The test description starts at the top of its label, as a plain
+    // label's text does, not in the middle of its 1575 twips.
+    void testTextFromTheTop() {
+        FrmMain* m = open();
+        QVERIFY(m);
+        QTest::mouseClick(m->btnTEST, Qt::LeftButton);
+        const int ink = firstInkRow(m->lblTestText);
+        QVERIFY(ink >= 0);
+        QVERIFY2(ink < m->lblTestText->fontMetrics().height() / 2,
+                 qPrintable(QString::number(ink)));
+        QVERIFY(m->lblTestText->alignment() & Qt::AlignTop);
     }
 
     // A step button writes its switch position, then runs its step; the
