@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# The sound-server fixture after a test run that was ended by a signal.
+#   tst_sound_server.sh SCRIPT
+# A tiny ctest project uses SCRIPT as its fixture, the way the sound tests do,
+# with one test that reaches the server and then holds.  That run is killed
+# once the test holds; the next full run must pass and leave no server of its
+# own behind.  Everything lives in a temporary folder, with a caller's
+# environment in which no server answers, so neither the project's own
+# fixture folder nor a developer's server is touched.
+set -euo pipefail
+
+script="$(realpath "${1:?usage: $0 SCRIPT}")"
+cmake="${CMAKE:-cmake}"
+ctest="${CTEST:-ctest}"
+tmp="$(mktemp -d)"
+failures=0
+
+# Every PulseAudio started in the temporary folder, by the fixture or by this
+# test; none of any other folder.
+serversIn() {
+  local pid
+  for pid in $(pgrep -x pulseaudio || true); do
+    if tr '\0' '\n' 2>/dev/null <"/proc/$pid/cmdline" | grep -qF "socket=$1/"; then
+      echo "$pid"
+    fi
+  done
+}
+
+holders=()
+cleanUp() {
+  local pid
+  for pid in "${holders[@]}" $(serversIn "$tmp"); do
+    kill -KILL "$pid" 2>/dev/null || true
+  done
+  rm -rf "$tmp"
+}
+trap cleanUp EXIT
+
+# The caller's environment of the runs: no server is named and none answers
+# at the default place; a client never starts one on its own.
+unset PULSE_SERVER PULSE_RUNTIME_PATH
+export XDG_RUNTIME_DIR="$tmp/xdg"
+export PULSE_CLIENTCONFIG="$tmp/client.conf"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+echo "autospawn = no" >"$PULSE_CLIENTCONFIG"
+if pactl info >/dev/null 2>&1; then
+  echo "FAIL: a sound server answers in the isolated environment" >&2
+  exit 1
+fi
+
+cat >"$tmp/play.sh" <<'EOF'
+# Reaches the server through the fixture's socket; holds while $1 exists.
+pactl info >/dev/null || exit 1
+if [ -e "$1" ]; then
+  echo $$ >"$1.held"
+  exec sleep 600
+fi
+EOF
+
+# The project's fixture, in miniature.
+makeProject() {
+  mkdir -p "$1/src"
+  cat >"$1/src/CMakeLists.txt" <<EOF
+cmake_minimum_required(VERSION 3.25)
+project(sound_fixture NONE)
+enable_testing()
+set(DIR "\${CMAKE_BINARY_DIR}/sound-server")
+add_test(NAME start COMMAND "$script" start "\${DIR}")
+add_test(NAME stop COMMAND "$script" stop "\${DIR}")
+set_tests_properties(start PROPERTIES FIXTURES_SETUP sound TIMEOUT 60)
+set_tests_properties(stop PROPERTIES FIXTURES_CLEANUP sound TIMEOUT 60)
+add_test(NAME play COMMAND sh "$tmp/play.sh" "$1/hold")
+set_tests_properties(play PROPERTIES FIXTURES_REQUIRED sound
+  ENVIRONMENT "PULSE_SERVER=unix:\${DIR}/native")
+EOF
+  "$cmake" -S "$1/src" -B "$1/build" -G Ninja >/dev/null
+}
+
+fail() {
+  echo "FAIL ($1): $2" >&2
+  [ -z "${3:-}" ] || sed 's/^/    /' "$3" >&2
+  failures=$((failures + 1))
+}
+
+# One case: a run killed by SIGNAL once its test holds, optionally with its
+# server killed too, then a full run.  DEVELOPER names a server that answers
+# in the caller's environment, which the fixture must use and never end.
+runCase() {
+  local name="$1" signal="$2" killServer="$3" developer="${4:-}"
+  local at="$tmp/$name" ctestPid held
+  local asCaller=(env)
+  [ -z "$developer" ] || asCaller+=("PULSE_SERVER=$developer")
+  makeProject "$at"
+  local folder="$at/build/sound-server"
+
+  touch "$at/hold"
+  "${asCaller[@]}" "$ctest" --test-dir "$at/build" --output-on-failure >"$at/killed.log" 2>&1 &
+  ctestPid=$!
+  for _ in $(seq 600); do
+    [ -s "$at/hold.held" ] && break
+    kill -0 "$ctestPid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ ! -s "$at/hold.held" ]; then
+    kill -KILL "$ctestPid" 2>/dev/null || true
+    fail "$name" "the first run never reached the server" "$at/killed.log"
+    return
+  fi
+  held="$(cat "$at/hold.held")"
+  holders+=("$held")
+  kill "-$signal" "$ctestPid"
+  wait "$ctestPid" 2>/dev/null || true
+  kill -KILL "$held" 2>/dev/null || true
+
+  if [ -n "$developer" ] && [ -n "$(serversIn "$folder")" ]; then
+    fail "$name" "the fixture started a server although one answers"
+  elif [ -z "$developer" ] && [ -z "$(serversIn "$folder")" ]; then
+    fail "$name" "the killed run left no server, so nothing is shown"
+    return
+  fi
+  if [ "$killServer" = yes ]; then
+    local pid
+    for pid in $(serversIn "$folder"); do kill -KILL "$pid"; done
+  fi
+
+  rm -f "$at/hold"
+  if ! "${asCaller[@]}" "$ctest" --test-dir "$at/build" --output-on-failure >"$at/full.log" 2>&1; then
+    fail "$name" "the run after the killed one fails" "$at/full.log"
+  fi
+  if [ -n "$(serversIn "$folder")" ]; then
+    fail "$name" "a server of the fixture's folder outlives the run"
+  fi
+  if [ -n "$developer" ] && ! "${asCaller[@]}" pactl info >/dev/null 2>&1; then
+    fail "$name" "the developer's server was ended"
+  fi
+}
+
+runCase ctest-killed KILL no
+runCase ctest-terminated TERM no
+runCase ctest-and-server-killed KILL yes
+
+# A developer's server, started here in its own folder.
+mkdir -m 700 "$tmp/developer" "$tmp/developer/runtime"
+XDG_RUNTIME_DIR="$tmp/developer/runtime" PULSE_RUNTIME_PATH="$tmp/developer/runtime/pulse" \
+  pulseaudio -n --daemonize=yes --exit-idle-time=-1 --system=false -L module-null-sink \
+  -L "module-native-protocol-unix socket=$tmp/developer/native" >/dev/null 2>&1
+if ! PULSE_SERVER="unix:$tmp/developer/native" pactl info >/dev/null 2>&1; then
+  echo "FAIL: the developer's server of the test does not start" >&2
+  exit 1
+fi
+runCase developer-server KILL no "unix:$tmp/developer/native"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures case(s) failed" >&2
+  exit 1
+fi
+echo "all cases passed"
