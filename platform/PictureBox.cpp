@@ -3,7 +3,9 @@
 #include "platform/core/DataPath.h"
 
 #include <QBitmap>
+#include <QBuffer>
 #include <QCursor>
+#include <QFile>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,19 +20,13 @@ PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
 void PictureBox::loadPicture(const QString& file) {
     file_ = file;
     // Only a regular file is read: a named pipe or a device reads as a
-    // missing picture.  The reader tries the format of the name first and
-    // falls back to the content, so a bitmap named ".jpg" still loads;
-    // probing every format up front would cost a quarter more than decoding
-    // a contact picture.  The picture shown so far is let go first, so that
-    // a schematic's new picture takes the memory of the old one instead of
+    // missing picture.  The picture shown so far is let go first, so that a
+    // schematic's new picture takes the memory of the old one instead of
     // fresh pages (half the time of a stage).
     const QString path = datapath::resolveFile(file);
     picture_ = QPixmap();
     QLabel::clear();
-    if (!path.isEmpty()) {
-        QImageReader reader(path);
-        picture_ = QPixmap::fromImage(reader.read());
-    }
+    picture_ = QPixmap::fromImage(readPicture(path));
     apply();
 }
 
@@ -138,4 +134,47 @@ QCursor skinPointer() {
     p.drawPolygon(arrow);
     p.end();
     return QCursor(pm, 0, 0);
+}
+
+namespace {
+
+QImage readPictureFrom(QIODevice* device, qint64 maxBytes) {
+    // The reader tries the format of a file's name first and falls back to
+    // the content, so a bitmap named ".jpg" still loads; probing every format
+    // up front would cost a quarter more than decoding a contact picture.
+    QImageReader reader(device);
+    if (maxBytes > 0) {
+        // A picture whose header already tells it is too large is not
+        // decoded at all.
+        const QSize size = reader.size();
+        const QImage::Format format = reader.imageFormat();
+        const int bits = format == QImage::Format_Invalid
+                             ? 32
+                             : int(QImage::toPixelFormat(format).bitsPerPixel());
+        if (size.isValid() && qint64(size.width()) * size.height() * bits / 8 > maxBytes)
+            return QImage();
+    }
+    QImage image = reader.read();
+    if (maxBytes > 0 && image.sizeInBytes() > maxBytes)
+        return QImage();
+    return image;
+}
+
+} // namespace
+
+QImage readPicture(const QString& path, qint64 maxBytes) {
+    if (path.isEmpty())
+        return QImage();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > datapath::MaxPictureFileBytes)
+        return QImage();
+    return readPictureFrom(&file, maxBytes);
+}
+
+QImage decodePicture(const QByteArray& bytes, qint64 maxBytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return QImage();
+    return readPictureFrom(&buffer, maxBytes);
 }

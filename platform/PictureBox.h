@@ -92,3 +92,13 @@ private:
 
 // The custom pointer of the test windows: 32 x 32, hot spot top-left.
 QCursor skinPointer();
+
+// The picture in the regular file at a real path (as datapath::resolveFile
+// gives it).  Null when the path is empty, the file is larger than
+// datapath::MaxPictureFileBytes or cannot be decoded, or when its image would
+// take more than maxBytes (if given; the decoder holds every image to its own
+// limit as well).  The format of the name is tried first, then the content.
+QImage readPicture(const QString& path, qint64 maxBytes = 0);
+
+// The same for a picture held in memory.
+QImage decodePicture(const QByteArray& bytes, qint64 maxBytes = 0);

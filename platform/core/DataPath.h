@@ -31,6 +31,10 @@ QString resolveFile(const QString& literal);
 // file, a page): far above any real one.
 inline constexpr qint64 MaxTextFileBytes = 16 * 1024 * 1024;
 
+// The largest picture file the programs read: as large as the largest image
+// the picture decoder makes, so a larger file holds nothing that could show.
+inline constexpr qint64 MaxPictureFileBytes = 128 * 1024 * 1024;
+
 // The bytes of the regular file at a real path when it holds at most
 // maxBytes; nothing when it is not a regular file, cannot be read or is
 // larger.

@@ -4,6 +4,7 @@
 #include "platform/QtPagePane.h"
 #include "platform/YesNoBox.h"
 
+#include "platform/core/DataPath.h"
 #include "support/TestData.h"
 
 #include <QAbstractButton>
@@ -73,12 +74,17 @@ private slots:
         QTest::newRow("no file") << "";
         QTest::newRow("empty file") << "empty";
         QTest::newRow("named pipe") << "fifo";
+        QTest::newRow("too large") << "large";
     }
     void pictureButtonWithoutItsPictureShowsItsCaption() {
         QFETCH(QString, kind);
-        if (kind == "empty")
+        if (kind == "empty") {
             testdata::write(dir.path(), "skin/ok.bmp", QByteArray());
-        else if (!kind.isEmpty())
+        } else if (kind == "large") {
+            // A sound picture, with more after it than any picture holds.
+            picture("skin/ok.bmp", {30, 10});
+            QVERIFY(QFile(dir.path() + "/skin/ok.bmp").resize(datapath::MaxPictureFileBytes + 1));
+        } else if (!kind.isEmpty())
             QVERIFY(testdata::plant(dir.path(), "skin/ok.bmp", kind));
         PictureButton button;
         button.setCaption(QStringLiteral("Начать тест"));
