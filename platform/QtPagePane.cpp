@@ -1,15 +1,112 @@
 #include "platform/QtPagePane.h"
 
+#include "platform/PictureBox.h"
 #include "platform/core/DataPath.h"
 
-#include <QFileInfo>
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QStringDecoder>
+#include <QTextObjectInterface>
 #include <QUrl>
+
+namespace {
+
+// Draws the pictures of a page from what the pane read for them, in place of
+// Qt's own image handler.  That one loads a picture the pane left missing
+// once more by its name as written (relative to the current folder, on every
+// layout and paint), where a named pipe would hold the program for good.
+class PagePictures : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+public:
+    using QObject::QObject;
+
+    QSizeF intrinsicSize(QTextDocument* doc, int, const QTextFormat& format) override {
+        // Width and height as the page gives them; one of them alone keeps
+        // the picture's proportions.
+        const QTextImageFormat image = format.toImageFormat();
+        const bool hasWidth = image.hasProperty(QTextFormat::ImageWidth);
+        const bool hasHeight = image.hasProperty(QTextFormat::ImageHeight);
+        const qreal width = qRound(image.width());
+        const qreal height = qRound(image.height());
+        if (hasWidth && hasHeight)
+            return QSizeF(width, height);
+        const QSizeF natural = picture(doc, image).deviceIndependentSize();
+        if (natural.isEmpty())
+            return natural;
+        if (hasWidth)
+            return QSizeF(width, qRound(width * natural.height() / natural.width()));
+        if (hasHeight)
+            return QSizeF(qRound(height * natural.width() / natural.height()), height);
+        return natural;
+    }
+
+    void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int,
+                    const QTextFormat& format) override {
+        const QPixmap pixmap = picture(doc, format.toImageFormat());
+        painter->drawPixmap(rect, pixmap, pixmap.rect());
+    }
+
+private:
+    QPixmap picture(QTextDocument* doc, const QTextImageFormat& format) {
+        const QVariant data = doc->resource(QTextDocument::ImageResource, QUrl(format.name()));
+        if (data.userType() == QMetaType::QPixmap)
+            return data.value<QPixmap>();
+        // Qt's own sign for a picture that cannot be shown.
+        if (missing_.isNull())
+            missing_.load(QStringLiteral(":/qt-project.org/styles/commonstyle/images/file-16.png"));
+        return missing_;
+    }
+
+    QPixmap missing_;
+};
+
+// The bytes a data: URL carries ("data:[type][;base64],payload").
+QByteArray dataUrlBytes(const QUrl& url) {
+    const QByteArray text = url.toEncoded(QUrl::RemoveScheme);
+    const qsizetype comma = text.indexOf(',');
+    if (comma < 0)
+        return QByteArray();
+    const QByteArray payload = QByteArray::fromPercentEncoding(text.mid(comma + 1));
+    return text.left(comma).toLower().endsWith(";base64") ? QByteArray::fromBase64(payload)
+                                                          : payload;
+}
+
+// The page without the pictures it names past the first `count`.  Qt builds
+// the pictures of a paragraph in time that grows with the square of their
+// number (5000 of them hold the window for seconds), so a page naming more
+// pictures than any real one loses the rest before Qt sees them.
+QString withPicturesUpTo(const QString& html, int count) {
+    static const QRegularExpression picture(QStringLiteral("<img\\b[^>]*>"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QString kept;
+    qsizetype from = 0;
+    int seen = 0;
+    for (QRegularExpressionMatchIterator it = picture.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (++seen <= count)
+            continue;
+        kept += QStringView(html).mid(from, match.capturedStart() - from);
+        from = match.capturedEnd();
+    }
+    if (seen <= count)
+        return html;
+    kept += QStringView(html).mid(from);
+    return kept;
+}
+
+bool isDataUrl(const QUrl& url) {
+    return url.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
 
 QtPagePane::QtPagePane(QWidget* parent) : QTextBrowser(parent) {
     setOpenLinks(false);
     setOpenExternalLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, &QtPagePane::followLink);
+    document()->documentLayout()->registerHandler(QTextFormat::ImageObject, new PagePictures(this));
 }
 
 QString QtPagePane::decodePage(const QByteArray& bytes) {
@@ -35,14 +132,16 @@ void QtPagePane::openResolved(const QString& path) {
     // shows as a missing one: empty.
     const std::optional<QByteArray> bytes =
         datapath::readRegularFile(path, datapath::MaxTextFileBytes);
+    resourcesLeft_ = MaxPageResources;
+    pictureBytesLeft_ = MaxPagePictureBytes;
+    textBytesLeft_ = datapath::MaxTextFileBytes;
     if (!bytes) {
         setHtml(QString());
         return;
     }
-    const QString html = decodePage(*bytes);
-    // Pictures and links of the page are found beside it.
+    const QString html = withPicturesUpTo(decodePage(*bytes), MaxPagePictures);
+    // Pictures, style sheets and links of the page are found beside it.
     document()->setBaseUrl(QUrl::fromLocalFile(path));
-    setSearchPaths({QFileInfo(path).absolutePath()});
     setHtml(html);
 }
 
@@ -61,14 +160,46 @@ void QtPagePane::followLink(const QUrl& url) {
 }
 
 QVariant QtPagePane::loadResource(int type, const QUrl& name) {
-    // The page's own pictures are data files like any other: only a regular
-    // file is read, so a picture linked to a named pipe or an endless device
-    // shows as a missing one.
+    // What this returns is final: on a null value the document would open
+    // the file itself and read it whole, whatever it is.  So what is not
+    // read is an empty value, which the document keeps for the page like any
+    // other and never asks for again.
     const QUrl target = document()->baseUrl().resolved(name);
-    if (!target.isLocalFile())
-        return QTextBrowser::loadResource(type, name);
-    const QString path = datapath::resolveFile(target.toLocalFile());
-    if (path.isEmpty())
-        return QVariant();
-    return QTextBrowser::loadResource(type, QUrl::fromLocalFile(path));
+    if (type == QTextDocument::ImageResource)
+        return pagePicture(target);
+    return pageText(target);
 }
+
+QVariant QtPagePane::pagePicture(const QUrl& url) {
+    QImage image;
+    if ((url.isLocalFile() || isDataUrl(url)) && resourcesLeft_ > 0 && pictureBytesLeft_ > 0) {
+        --resourcesLeft_;
+        image = url.isLocalFile()
+                    ? readPicture(datapath::resolveFile(url.toLocalFile()), pictureBytesLeft_)
+                    : decodePicture(dataUrlBytes(url), pictureBytesLeft_);
+        pictureBytesLeft_ -= image.sizeInBytes();
+    }
+    // A missing picture is empty bytes, not a null picture: as a background
+    // a null picture would hide the colour given beside it.
+    if (image.isNull())
+        return QByteArray();
+    return QPixmap::fromImage(std::move(image));
+}
+
+QByteArray QtPagePane::pageText(const QUrl& url) {
+    if ((!url.isLocalFile() && !isDataUrl(url)) || resourcesLeft_ <= 0)
+        return QByteArray();
+    --resourcesLeft_;
+    std::optional<QByteArray> bytes;
+    if (url.isLocalFile()) {
+        bytes = datapath::readRegularFile(datapath::resolveFile(url.toLocalFile()), textBytesLeft_);
+    } else if (QByteArray carried = dataUrlBytes(url); carried.size() <= textBytesLeft_) {
+        bytes = std::move(carried);
+    }
+    if (!bytes)
+        return QByteArray();
+    textBytesLeft_ -= bytes->size();
+    return *bytes;
+}
+
+#include "QtPagePane.moc"

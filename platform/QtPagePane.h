@@ -8,11 +8,26 @@
 // Windows-1251 (or any other code page) is decoded by its charset meta tag,
 // and a page without one is taken as Windows-1251, the code page of the
 // course's texts.  Links to other local pages open in the pane itself;
-// nothing ever starts an outside program.  The page and its pictures are
-// read only from regular files, the page up to datapath::MaxTextFileBytes.
+// nothing ever starts an outside program.  The page and what it names
+// (pictures, style sheets) are read only from regular files, the page up to
+// datapath::MaxTextFileBytes.  One page shows at most MaxPagePictures
+// pictures and reads at most MaxPageResources files besides itself, the
+// pictures taking MaxPagePictureBytes and the style sheets
+// datapath::MaxTextFileBytes together; whatever is not read shows as
+// missing.
 class QtPagePane : public QTextBrowser, public PagePane {
     Q_OBJECT
 public:
+    // Far above what any real page names, and few enough that a page naming
+    // thousands of pictures still opens in a moment.
+    static constexpr int MaxPagePictures = 256;
+    // The pictures, backgrounds and style sheets a page reads (each name
+    // once): room for all its pictures and as many more.
+    static constexpr int MaxPageResources = 2 * MaxPagePictures;
+    // The memory a page's pictures take together: what the picture decoder
+    // grants a single picture.
+    static constexpr qint64 MaxPagePictureBytes = 128 * 1024 * 1024;
+
     explicit QtPagePane(QWidget* parent = nullptr);
 
     void ShowPage(const QString& file) override;
@@ -27,6 +42,12 @@ protected:
 private:
     void followLink(const QUrl& url);
     void openResolved(const QString& path);
+    QVariant pagePicture(const QUrl& url);
+    QByteArray pageText(const QUrl& url);
 
     QString page_;
+    // What the page shown may still read.
+    int resourcesLeft_ = 0;
+    qint64 pictureBytesLeft_ = 0;
+    qint64 textBytesLeft_ = 0;
 };

@@ -8,12 +8,15 @@
 #include "support/TestData.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QBuffer>
 #include <QImage>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 
 class TestWidgets : public QObject {
     Q_OBJECT
@@ -26,6 +29,31 @@ class TestWidgets : public QObject {
         QDir().mkpath(QFileInfo(path).absolutePath());
         img.save(path, "BMP");
         return path;
+    }
+
+    static int pixels(const QImage& image, QColor colour) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixelColor(x, y) == colour;
+        return n;
+    }
+
+    // How many pictures the document holds.
+    static int picturesOf(const QTextDocument& document) {
+        int n = 0;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isImageFormat())
+                    n += it.fragment().length();
+        return n;
+    }
+
+    // Whether the page shown holds a picture for the name (asked after the
+    // page is laid out, when the pane has read all it will).
+    static bool isPicture(QtPagePane& pane, const QString& name) {
+        return pane.document()->resource(QTextDocument::ImageResource, QUrl(name)).userType() ==
+               QMetaType::QPixmap;
     }
 
 private slots:
@@ -148,24 +176,157 @@ private slots:
         }
     }
 
-    // A page, or a picture of a page, that is not a regular file shows as a
-    // missing one instead of holding the program.
+    // A page, or a picture or style sheet of a page, that is not a regular
+    // file or is too large shows as a missing one instead of holding the
+    // program or filling its memory: the page shows, with its background
+    // colour and without the picture, and the text keeps its own colour.
+    // Nothing reaches Qt's own loaders, which would read the file whole
+    // (a sparse "large" file starts with a sound picture or style sheet).
     void pagePaneOpensOnlyRegularFiles_data() {
         QTest::addColumn<QString>("kind");
         QTest::newRow("named pipe") << "fifo";
         QTest::newRow("link to a device") << "device";
+        QTest::newRow("too large") << "large";
     }
     void pagePaneOpensOnlyRegularFiles() {
         QFETCH(QString, kind);
-        QVERIFY(testdata::plant(dir.path(), "htm/odd/pic.bmp", kind));
-        QVERIFY(testdata::plant(dir.path(), "htm/odd/odd.htm", kind));
-        testdata::write(dir.path(), "htm/odd/page.htm",
-                        "<html><body><p>text</p><img src=\"pic.bmp\"></body></html>");
+        if (kind == "large") {
+            QFile::remove(dir.path() + "/htm/odd/pic.bmp");
+            QFile::remove(dir.path() + "/htm/odd/odd.css");
+            picture("htm/odd/pic.bmp", {40, 30});
+            QVERIFY(
+                QFile(dir.path() + "/htm/odd/pic.bmp").resize(datapath::MaxPictureFileBytes + 1));
+            testdata::write(dir.path(), "htm/odd/odd.css", "p { color: #ff0000; }");
+            QVERIFY(QFile(dir.path() + "/htm/odd/odd.css").resize(datapath::MaxTextFileBytes + 1));
+        } else {
+            QVERIFY(testdata::plant(dir.path(), "htm/odd/pic.bmp", kind));
+            QVERIFY(testdata::plant(dir.path(), "htm/odd/odd.css", kind));
+        }
+        QVERIFY(testdata::plant(dir.path(), "htm/odd/odd.htm", kind == "large" ? "fifo" : kind));
+        testdata::write(
+            dir.path(), "htm/odd/page.htm",
+            "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"odd.css\"></head>"
+            "<body bgcolor=\"#00ff00\" background=\"pic.bmp\"><p>text</p>"
+            "<img src=\"pic.bmp\"></body></html>");
         QtPagePane pane;
+        pane.resize(300, 200);
         pane.ShowPage(dir.path() + "\\htm\\odd\\page.htm");
+        pane.show();
+        const QImage shot = pane.viewport()->grab().toImage();
         QVERIFY(pane.toPlainText().contains("text"));
+        QCOMPARE(pixels(shot, Qt::red), 0);
+        QVERIFY(pixels(shot, Qt::green) > 0);
+        QVERIFY(pane.document()->find("text").charFormat().foreground().color() != Qt::red);
         pane.ShowPage(dir.path() + "\\htm\\odd\\odd.htm");
         QVERIFY(pane.toPlainText().trimmed().isEmpty());
+    }
+
+    // A page's pictures show from its own folder, their names matched
+    // without regard to case, at their size or in proportion to the one
+    // side the page gives; pictures and style sheets carried in the page
+    // itself show too.  A picture found only by its name as written, from the
+    // current folder, is not the page's: it shows as missing.
+    void pagePaneShowsItsPictures() {
+        picture("htm/pics/red.bmp", {40, 30});
+        picture("cwd/here.bmp", {40, 30});
+        QImage blue(20, 10, QImage::Format_RGB32);
+        blue.fill(Qt::blue);
+        QBuffer png;
+        QVERIFY(png.open(QIODevice::WriteOnly) && blue.save(&png, "PNG"));
+        testdata::write(dir.path(), "htm/pics/page.htm",
+                        "<html><head><link rel=\"stylesheet\" type=\"text/css\" "
+                        "href=\"data:text/css,p%20%7Bcolor:%23ff00ff%7D\"></head>"
+                        "<body><p>pictures</p><img src=\"RED.BMP\"> <img src=\"Red.bmp\" "
+                        "width=\"80\"> <img src=\"data:image/png;base64," +
+                            png.data().toBase64() + "\"> <img src=\"here.bmp\"></body></html>");
+        const QString folder = QDir::currentPath();
+        QDir::setCurrent(dir.path() + "/cwd");
+        QtPagePane pane;
+        pane.resize(600, 300);
+        pane.ShowPage(dir.path() + "\\htm\\pics\\page.htm");
+        pane.show();
+        const QImage shot = pane.viewport()->grab().toImage();
+        QDir::setCurrent(folder);
+        QCOMPARE(pixels(shot, Qt::red), 40 * 30 + 80 * 60);
+        QCOMPARE(pixels(shot, Qt::blue), 20 * 10);
+        QVERIFY(pane.toPlainText().contains("pictures"));
+        QCOMPARE(pane.document()->find("pictures").charFormat().foreground().color(),
+                 QColor(Qt::magenta));
+    }
+
+    // However many pictures a page names, it shows a bounded number of them
+    // and reads each name once; a repaint reads nothing again.  However
+    // many backgrounds it names, it reads a bounded number of files, and
+    // the rest show as missing.  The next page starts afresh.
+    void pagePaneReadsABoundedNumberOfPictures() {
+        struct CountingPane : QtPagePane {
+            int loads = 0;
+            QVariant loadResource(int type, const QUrl& name) override {
+                ++loads;
+                return QtPagePane::loadResource(type, name);
+            }
+        } pane;
+        pane.resize(600, 300);
+        pane.show();
+        const auto show = [&](const QString& page) {
+            pane.loads = 0;
+            pane.ShowPage(dir.path() + "\\htm\\many\\" + page);
+            pane.document()->documentLayout()->documentSize();
+            pane.viewport()->grab();
+        };
+
+        picture("htm/many/same.bmp", {2, 2});
+        QByteArray pictures = "<html><body><p>many</p>";
+        for (int i = 0; i < 2000; ++i)
+            pictures += "<img src=\"same.bmp\"><IMG SRC=\"gone.bmp\" alt=\"x\">";
+        testdata::write(dir.path(), "htm/many/pictures.htm", pictures + "</body></html>");
+
+        const int backgrounds = QtPagePane::MaxPageResources + 10;
+        QByteArray table = "<html><body><table><tr>";
+        for (int i = 0; i < backgrounds; ++i) {
+            picture(QStringLiteral("htm/many/%1.bmp").arg(i), {2, 2});
+            table += QStringLiteral("<td background=\"%1.bmp\">x</td>").arg(i).toLatin1();
+        }
+        testdata::write(dir.path(), "htm/many/table.htm", table + "</tr></table></body></html>");
+
+        for (int round = 0; round < 2; ++round) {
+            show("pictures.htm");
+            QVERIFY(pane.toPlainText().contains("many"));
+            QCOMPARE(picturesOf(*pane.document()), QtPagePane::MaxPagePictures);
+            QCOMPARE(pane.loads, 2);
+            QVERIFY(isPicture(pane, "same.bmp"));
+            QVERIFY(!isPicture(pane, "gone.bmp"));
+            pane.viewport()->grab();
+            QCOMPARE(pane.loads, 2);
+
+            show("table.htm");
+            QCOMPARE(pane.loads, backgrounds);
+            int read = 0;
+            for (int i = 0; i < backgrounds; ++i)
+                read += isPicture(pane, QStringLiteral("%1.bmp").arg(i));
+            QCOMPARE(read, QtPagePane::MaxPageResources);
+        }
+    }
+
+    // The pictures of one page together take a bounded amount of memory: a
+    // picture beyond it shows as missing, and is not decoded at all.
+    void pagePaneBoundsThePicturesMemory() {
+        QImage large(3600, 3600, QImage::Format_RGB32); // 49.4 MB each
+        large.fill(Qt::red);
+        QDir().mkpath(dir.path() + "/htm/large");
+        QVERIFY(large.save(dir.path() + "/htm/large/1.png", "PNG"));
+        large = QImage();
+        for (const char* copy : {"/htm/large/2.png", "/htm/large/3.png"})
+            QVERIFY(QFile::copy(dir.path() + "/htm/large/1.png", dir.path() + copy));
+        testdata::write(dir.path(), "htm/large/page.htm",
+                        "<html><body><img src=\"1.png\"><img src=\"2.png\"><img "
+                        "src=\"3.png\"></body></html>");
+        QtPagePane pane;
+        pane.ShowPage(dir.path() + "\\htm\\large\\page.htm");
+        pane.document()->documentLayout()->documentSize();
+        QVERIFY(isPicture(pane, "1.png"));
+        QVERIFY(isPicture(pane, "2.png"));
+        QVERIFY(!isPicture(pane, "3.png"));
     }
 
     void pagePaneLinksStayInside() {
