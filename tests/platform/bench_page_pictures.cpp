@@ -29,10 +29,7 @@ class BenchPagePictures : public QObject {
     QTemporaryDir dir;
 
     void savePicture(const QString& relative, QSize size) {
-        QImage img(size, QImage::Format_RGB32);
-        img.fill(Qt::darkCyan);
-        QDir().mkpath(QFileInfo(dir.path() + "/" + relative).absolutePath());
-        img.save(dir.path() + "/" + relative, "BMP");
+        testdata::writePicture(dir.path(), relative, size, Qt::darkCyan);
     }
 
     // A page of the given pictures under htm/<name>/, each in a paragraph

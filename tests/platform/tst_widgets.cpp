@@ -23,12 +23,7 @@ class TestWidgets : public QObject {
     QTemporaryDir dir;
 
     QString picture(const QString& relative, QSize size) {
-        QImage img(size, QImage::Format_RGB32);
-        img.fill(Qt::red);
-        const QString path = dir.path() + "/" + relative;
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        img.save(path, "BMP");
-        return path;
+        return testdata::writePicture(dir.path(), relative, size, Qt::red);
     }
 
     static int pixels(const QImage& image, QColor colour) {

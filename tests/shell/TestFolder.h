@@ -46,11 +46,8 @@ struct TestFolder {
     }
 
     void picture(const QString& relative, int w, int h) {
-        QImage img(w, h, QImage::Format_RGB32);
-        img.fill(QColor::fromHsv((w * 37) % 360, 200, 200));
-        const QString path = appPath + "/" + relative;
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        img.save(path, "BMP");
+        testdata::writePicture(appPath, relative, {w, h},
+                               QColor::fromHsv((w * 37) % 360, 200, 200));
     }
 
     void writeTimeLimit(const QByteArray& firstLine) {

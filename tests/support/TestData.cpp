@@ -1,5 +1,6 @@
 #include "TestData.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtEndian>
@@ -7,6 +8,14 @@
 #include <sys/stat.h>
 
 namespace testdata {
+
+QString writePicture(const QString& dir, const QString& relative, QSize size, QColor colour) {
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(colour);
+    const QString path = dir + QLatin1Char('/') + relative;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return img.save(path, "BMP") ? path : QString();
+}
 
 QByteArray toneWav(double seconds) {
     const int rate = 8000;

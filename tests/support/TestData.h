@@ -3,6 +3,7 @@
 // Small helpers for tests that need files on disk.
 
 #include <QByteArray>
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +23,10 @@ inline QString write(const QString& dir, const QString& relative, const QByteArr
     f.write(bytes);
     return path;
 }
+
+// Writes a picture of one colour to dir/relative as a BMP, creating
+// folders; returns the full path.
+QString writePicture(const QString& dir, const QString& relative, QSize size, QColor colour);
 
 // Windows-1251 bytes of a text.
 inline QByteArray cp1251(const QString& text) {
