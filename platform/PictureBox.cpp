@@ -10,6 +10,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
+namespace {
+
+// What the boxes of the program hold of the pictures they loaded.
+qint64 boxesHold = 0;
+
+} // namespace
+
 PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
     setFrameShape(QFrame::NoFrame);
     setContentsMargins(0, 0, 0, 0);
@@ -17,21 +26,39 @@ PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
     setMouseTracking(true);
 }
 
+PictureBox::~PictureBox() {
+    letGo();
+}
+
+qint64 PictureBox::heldBytes() {
+    return boxesHold;
+}
+
+void PictureBox::letGo() {
+    picture_ = QPixmap();
+    QLabel::clear();
+    boxesHold -= held_;
+    held_ = 0;
+}
+
 void PictureBox::loadPicture(const QString& file) {
     file_ = file;
     // Only a regular file is read: a named pipe or a device reads as a
     // missing picture.  The picture shown so far is let go first, so that a
     // schematic's new picture takes the memory of the old one instead of
-    // fresh pages (half the time of a stage).
+    // fresh pages (half the time of a stage), and its room in the boxes'
+    // budget.
     const QString path = datapath::resolveFile(file);
-    picture_ = QPixmap();
-    QLabel::clear();
-    picture_ = QPixmap::fromImage(readPicture(path));
+    letGo();
+    picture_ = readPicture(path, std::min(datapath::MaxPictureFileBytes, MaxHeldBytes - boxesHold));
+    held_ = pictureBytes(picture_);
+    boxesHold += held_;
     apply();
 }
 
 void PictureBox::setDesignPicture(const QPixmap& picture, const QString& name) {
     file_ = name;
+    letGo();
     picture_ = picture;
     apply();
 }
@@ -138,43 +165,53 @@ QCursor skinPointer() {
 
 namespace {
 
-QImage readPictureFrom(QIODevice* device, qint64 maxBytes) {
+// What a picture of the given size and depth holds once it is a pixmap: a
+// pixmap has the screen's depth (32 bits a pixel here) or, for a picture of
+// more, may keep the picture's own.  A one-bit picture takes 32 times its
+// file's memory.
+qint64 shownBytes(QSize size, int bits) {
+    return qint64(size.width()) * size.height() * std::max(bits, 32) / 8;
+}
+
+QPixmap readPictureFrom(QIODevice* device, qint64 maxBytes) {
     // The reader tries the format of a file's name first and falls back to
     // the content, so a bitmap named ".jpg" still loads; probing every format
     // up front would cost a quarter more than decoding a contact picture.
     QImageReader reader(device);
-    if (maxBytes > 0) {
-        // A picture whose header already tells it is too large is not
-        // decoded at all.
-        const QSize size = reader.size();
-        const QImage::Format format = reader.imageFormat();
-        const int bits = format == QImage::Format_Invalid
-                             ? 32
-                             : int(QImage::toPixelFormat(format).bitsPerPixel());
-        if (size.isValid() && qint64(size.width()) * size.height() * bits / 8 > maxBytes)
-            return QImage();
-    }
+    const QSize size = reader.size();
+    const QImage::Format format = reader.imageFormat();
+    const int bits =
+        format == QImage::Format_Invalid ? 32 : int(QImage::toPixelFormat(format).bitsPerPixel());
+    if (size.isValid() && shownBytes(size, bits) > maxBytes)
+        return QPixmap();
     QImage image = reader.read();
-    if (maxBytes > 0 && image.sizeInBytes() > maxBytes)
-        return QImage();
-    return image;
+    if (image.isNull() || shownBytes(image.size(), image.depth()) > maxBytes)
+        return QPixmap();
+    QPixmap picture = QPixmap::fromImage(std::move(image));
+    if (pictureBytes(picture) > maxBytes)
+        return QPixmap();
+    return picture;
 }
 
 } // namespace
 
-QImage readPicture(const QString& path, qint64 maxBytes) {
+QPixmap readPicture(const QString& path, qint64 maxBytes) {
     if (path.isEmpty())
-        return QImage();
+        return QPixmap();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > datapath::MaxPictureFileBytes)
-        return QImage();
+        return QPixmap();
     return readPictureFrom(&file, maxBytes);
 }
 
-QImage decodePicture(const QByteArray& bytes, qint64 maxBytes) {
+QPixmap decodePicture(const QByteArray& bytes, qint64 maxBytes) {
     QBuffer buffer;
     buffer.setData(bytes);
     if (!buffer.open(QIODevice::ReadOnly))
-        return QImage();
+        return QPixmap();
     return readPictureFrom(&buffer, maxBytes);
+}
+
+qint64 pictureBytes(const QPixmap& picture) {
+    return qint64(picture.width()) * picture.height() * picture.depth() / 8;
 }

@@ -12,10 +12,21 @@
 // cut off where it is larger).  The box remembers the literal of
 // the file it shows, so tests can read what is on screen.  A file that
 // cannot be read leaves the box empty, at its size.
+//
+// The pictures that the boxes of a program load from files hold at most
+// MaxHeldBytes together: a picture that would take more shows as missing.
 class PictureBox : public QLabel, public PictureTarget {
     Q_OBJECT
 public:
+    // Far above what the pictures of a lesson and its test hold together
+    // (a few megabytes), and a bounded part of any student's computer.
+    static constexpr qint64 MaxHeldBytes = 256 * 1024 * 1024;
+
     explicit PictureBox(QWidget* parent = nullptr);
+    ~PictureBox() override;
+
+    // What the boxes of the program hold of their pictures now.
+    static qint64 heldBytes();
 
     void loadPicture(const QString& file) override;
     QString pictureFile() const override { return file_; }
@@ -52,9 +63,12 @@ protected:
 
 private:
     void apply();
+    // Lets go of the picture and what it holds.
+    void letGo();
 
     QString file_;
     QPixmap picture_;
+    qint64 held_ = 0; // what picture_ counts in heldBytes()
     bool stretch_ = false;
     bool autoSize_ = true;
     bool pressedInside_ = false;
@@ -94,11 +108,17 @@ private:
 QCursor skinPointer();
 
 // The picture in the regular file at a real path (as datapath::resolveFile
-// gives it).  Null when the path is empty, the file is larger than
-// datapath::MaxPictureFileBytes or cannot be decoded, or when its image would
-// take more than maxBytes (if given; the decoder holds every image to its own
-// limit as well).  The format of the name is tried first, then the content.
-QImage readPicture(const QString& path, qint64 maxBytes = 0);
+// gives it), as it is kept to be shown: a pixmap of at least 32 bits a pixel,
+// whatever the depth of the file.  Null when the path is empty, the file is
+// larger than datapath::MaxPictureFileBytes or cannot be decoded, or when the
+// pixmap would take more than maxBytes (see pictureBytes; the decoder holds
+// every image to its own limit as well).  A picture whose header already
+// tells that it is too large is not decoded at all.  The format of the name
+// is tried first, then the content.
+QPixmap readPicture(const QString& path, qint64 maxBytes);
 
 // The same for a picture held in memory.
-QImage decodePicture(const QByteArray& bytes, qint64 maxBytes = 0);
+QPixmap decodePicture(const QByteArray& bytes, qint64 maxBytes);
+
+// The memory a picture holds.
+qint64 pictureBytes(const QPixmap& picture);

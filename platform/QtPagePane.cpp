@@ -2,10 +2,10 @@
 
 #include "platform/PictureBox.h"
 #include "platform/core/DataPath.h"
+#include "platform/core/PageHtml.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTextObjectInterface>
 #include <QUrl>
@@ -73,29 +73,6 @@ QByteArray dataUrlBytes(const QUrl& url) {
                                                           : payload;
 }
 
-// The page without the pictures it names past the first `count`.  Qt builds
-// the pictures of a paragraph in time that grows with the square of their
-// number (5000 of them hold the window for seconds), so a page naming more
-// pictures than any real one loses the rest before Qt sees them.
-QString withPicturesUpTo(const QString& html, int count) {
-    static const QRegularExpression picture(QStringLiteral("<img\\b[^>]*>"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    QString kept;
-    qsizetype from = 0;
-    int seen = 0;
-    for (QRegularExpressionMatchIterator it = picture.globalMatch(html); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        if (++seen <= count)
-            continue;
-        kept += QStringView(html).mid(from, match.capturedStart() - from);
-        from = match.capturedEnd();
-    }
-    if (seen <= count)
-        return html;
-    kept += QStringView(html).mid(from);
-    return kept;
-}
-
 bool isDataUrl(const QUrl& url) {
     return url.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0;
 }
@@ -132,14 +109,20 @@ void QtPagePane::openResolved(const QString& path) {
     // shows as a missing one: empty.
     const std::optional<QByteArray> bytes =
         datapath::readRegularFile(path, datapath::MaxTextFileBytes);
+    // The page shown so far goes first.  Laid out once more against the new
+    // page's folder, it would read its own picture names from there, and
+    // against the new page's budgets.
+    setHtml(QString());
     resourcesLeft_ = MaxPageResources;
     pictureBytesLeft_ = MaxPagePictureBytes;
     textBytesLeft_ = datapath::MaxTextFileBytes;
-    if (!bytes) {
-        setHtml(QString());
+    if (!bytes)
         return;
-    }
-    const QString html = withPicturesUpTo(decodePage(*bytes), MaxPagePictures);
+    // Qt builds the pictures of a paragraph in time that grows with the
+    // square of their number (5000 of them hold the window for seconds), so
+    // a page naming more pictures than any real one loses the rest before Qt
+    // sees them.
+    const QString html = pagehtml::withPicturesUpTo(decodePage(*bytes), MaxPagePictures);
     // Pictures, style sheets and links of the page are found beside it.
     document()->setBaseUrl(QUrl::fromLocalFile(path));
     setHtml(html);
@@ -171,19 +154,19 @@ QVariant QtPagePane::loadResource(int type, const QUrl& name) {
 }
 
 QVariant QtPagePane::pagePicture(const QUrl& url) {
-    QImage image;
+    QPixmap picture;
     if ((url.isLocalFile() || isDataUrl(url)) && resourcesLeft_ > 0 && pictureBytesLeft_ > 0) {
         --resourcesLeft_;
-        image = url.isLocalFile()
-                    ? readPicture(datapath::resolveFile(url.toLocalFile()), pictureBytesLeft_)
-                    : decodePicture(dataUrlBytes(url), pictureBytesLeft_);
-        pictureBytesLeft_ -= image.sizeInBytes();
+        picture = url.isLocalFile()
+                      ? readPicture(datapath::resolveFile(url.toLocalFile()), pictureBytesLeft_)
+                      : decodePicture(dataUrlBytes(url), pictureBytesLeft_);
+        pictureBytesLeft_ -= pictureBytes(picture);
     }
     // A missing picture is empty bytes, not a null picture: as a background
     // a null picture would hide the colour given beside it.
-    if (image.isNull())
+    if (picture.isNull())
         return QByteArray();
-    return QPixmap::fromImage(std::move(image));
+    return picture;
 }
 
 QByteArray QtPagePane::pageText(const QUrl& url) {

@@ -11,10 +11,11 @@
 // nothing ever starts an outside program.  The page and what it names
 // (pictures, style sheets) are read only from regular files, the page up to
 // datapath::MaxTextFileBytes.  One page shows at most MaxPagePictures
-// pictures and reads at most MaxPageResources files besides itself, the
-// pictures taking MaxPagePictureBytes and the style sheets
-// datapath::MaxTextFileBytes together; whatever is not read shows as
-// missing.
+// pictures and reads at most MaxPageResources files besides itself, each
+// name once and from its own folder, whatever page was shown before.  Its
+// pictures hold at most MaxPagePictureBytes together, in the memory they take
+// as shown (see readPicture), and its style sheets take
+// datapath::MaxTextFileBytes; whatever is not read shows as missing.
 class QtPagePane : public QTextBrowser, public PagePane {
     Q_OBJECT
 public:
@@ -24,7 +25,7 @@ public:
     // The pictures, backgrounds and style sheets a page reads (each name
     // once): room for all its pictures and as many more.
     static constexpr int MaxPageResources = 2 * MaxPagePictures;
-    // The memory a page's pictures take together: what the picture decoder
+    // The memory a page's pictures hold together: what the picture decoder
     // grants a single picture.
     static constexpr qint64 MaxPagePictureBytes = 128 * 1024 * 1024;
 

@@ -1,9 +1,12 @@
 // What it costs the page pane to show a page by the pictures it names: from
-// ShowPage to the page laid out and painted once, and a repaint after it.
-// The pane is the size of the plan window's.
+// ShowPage to the page laid out and painted once, and a repaint after it,
+// with thousands of pictures spelt in each way the HTML reader takes them;
+// and the memory a page of large one-bit pictures holds.  The pane is the
+// size of the plan window's.
 //
 // Not part of the default test run (label "benchmark"):
 //   QT_QPA_PLATFORM=offscreen build/tests/bench_page_pictures
+#include "platform/PictureBox.h"
 #include "platform/QtPagePane.h"
 
 #include "lessons/BenchSupport.h"
@@ -33,11 +36,12 @@ class BenchPagePictures : public QObject {
     }
 
     // A page of the given pictures under htm/<name>/, each in a paragraph
-    // of its own or all in one.
-    QString page(const QString& name, const QStringList& pictures, bool ownParagraphs = true) {
+    // of its own or all in one, its tags opening with `tag`.
+    QString page(const QString& name, const QStringList& pictures, bool ownParagraphs = true,
+                 const QByteArray& tag = "<img") {
         QByteArray html = "<html><body><p>pictures</p><p>";
         for (const QString& picture : pictures)
-            html += "<img src=\"" + picture.toLatin1() + (ownParagraphs ? "\"></p><p>" : "\"> ");
+            html += tag + " src=\"" + picture.toLatin1() + (ownParagraphs ? "\"></p><p>" : "\"> ");
         testdata::write(dir.path(), "htm/" + name + "/page.htm", html + "</body></html>");
         return dir.path() + "\\htm\\" + name + "\\page.htm";
     }
@@ -76,7 +80,6 @@ private slots:
         savePicture("htm/same/same.bmp", {16, 16});
         const QStringList same(Many, "same.bmp");
         timeShowing("one picture named 5000 times:", page("same", same));
-        timeShowing("one picture named 5000 times in one paragraph:", page("same", same, false));
 
         QStringList missing, distinct;
         for (int i = 0; i < Many; ++i) {
@@ -86,6 +89,62 @@ private slots:
         }
         timeShowing("5000 missing pictures:", page("missing", missing));
         timeShowing("5000 pictures of 16 x 16:", page("distinct", distinct));
+
+        // The same picture 5000 times in one paragraph, spelt as the reader
+        // takes it: the page keeps the first 256 whatever the spelling.
+        for (const char* tag : {"<img", "< IMG", "<im&#103;", "<\"img\"", "<'img'"}) {
+            const QString name = QStringLiteral("spelt%1").arg(qHash(QByteArray(tag)));
+            savePicture("htm/" + name + "/same.bmp", {16, 16});
+            timeShowing(qPrintable(QStringLiteral("5000 pictures spelt %1 in one paragraph:")
+                                       .arg(QString::fromLatin1(tag))),
+                        page(name, same, false, tag));
+        }
+    }
+
+    // A page naming 40 one-bit pictures of 5000 x 5000 (3 MB files, 100 MB
+    // each as shown): how many show, what the page holds of them, and how
+    // much the process grew.
+    void memoryOfOneBitPictures() {
+        QStringList names;
+        for (int i = 0; i < 40; ++i) {
+            const QString name = QStringLiteral("%1.bmp").arg(i);
+            testdata::writePicture(dir.path(), "htm/onebit/" + name, {5000, 5000}, Qt::darkCyan,
+                                   QImage::Format_Mono);
+            names << name;
+        }
+        const QString literal = page("onebit", names);
+        const qint64 rssBefore = statusKb(QCoreApplication::applicationPid(), "VmRSS:");
+        QtPagePane pane;
+        pane.resize(889, 497);
+        pane.show();
+        QElapsedTimer t;
+        t.start();
+        pane.ShowPage(literal);
+        pane.document()->documentLayout()->documentSize();
+        pane.viewport()->grab();
+        const qint64 ns = t.nsecsElapsed();
+        int shown = 0;
+        qint64 held = 0;
+        for (const QString& name : names) {
+            const QVariant picture =
+                pane.document()->resource(QTextDocument::ImageResource, QUrl(name));
+            if (picture.userType() == QMetaType::QPixmap) {
+                ++shown;
+                held += pictureBytes(picture.value<QPixmap>());
+            }
+        }
+        const qint64 rssAfter = statusKb(QCoreApplication::applicationPid(), "VmRSS:");
+        qInfo().noquote()
+            << QStringLiteral("40 one-bit pictures of 5000 x 5000: %1 shown, holding %2 MB "
+                              "(page budget %3 MB); the process grew %4 MB, peak %5 MB; "
+                              "shown in %6 ms")
+                   .arg(shown)
+                   .arg(held / 1048576.0, 0, 'f', 1)
+                   .arg(QtPagePane::MaxPagePictureBytes / 1048576)
+                   .arg((rssAfter - rssBefore) / 1024.0, 0, 'f', 1)
+                   .arg(statusKb(QCoreApplication::applicationPid(), "VmHWM:") / 1024.0, 0, 'f', 1)
+                   .arg(ns / 1e6, 0, 'f', 1);
+        QVERIFY(held <= QtPagePane::MaxPagePictureBytes);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "platform/YesNoBox.h"
 
 #include "platform/core/DataPath.h"
+#include "platform/core/PageHtml.h"
 #include "support/TestData.h"
 
 #include <QAbstractButton>
@@ -14,9 +15,13 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+
+#include <memory>
+#include <vector>
 
 class TestWidgets : public QObject {
     Q_OBJECT
@@ -51,6 +56,25 @@ class TestWidgets : public QObject {
                QMetaType::QPixmap;
     }
 
+    // The names of those shown as pictures.
+    static QStringList shownOf(QtPagePane& pane, const QStringList& names) {
+        QStringList shown;
+        for (const QString& name : names)
+            if (isPicture(pane, name))
+                shown << name;
+        return shown;
+    }
+
+    // The memory the pictures of the names hold in the page shown.
+    static qint64 heldBy(QtPagePane& pane, const QStringList& names) {
+        qint64 held = 0;
+        for (const QString& name : names)
+            held += pictureBytes(pane.document()
+                                     ->resource(QTextDocument::ImageResource, QUrl(name))
+                                     .value<QPixmap>());
+        return held;
+    }
+
 private slots:
     void pictureBoxSizesToPictureAndKeepsCorner() {
         picture("data/Kont/1.bmp", {40, 30});
@@ -79,6 +103,42 @@ private slots:
             box.loadPicture(dir.path() + name);
             QCOMPARE(box.naturalSize(), QSize(24, 16));
         }
+    }
+
+    // The pictures the boxes of a program load hold a bounded amount of
+    // memory together, as they are shown: a one-bit picture of 5000 x 5000
+    // (a 3 MB file) holds 100 MB.  A picture that does not fit shows as
+    // missing; one that fits again once another box has let go of its own.
+    void pictureBoxesTogetherHoldABoundedAmount() {
+        const QString file = dir.path() + "/onebit/large.bmp";
+        QVERIFY(!testdata::writePicture(dir.path(), "onebit/large.bmp", {5000, 5000}, Qt::red,
+                                        QImage::Format_Mono)
+                     .isEmpty());
+        picture("onebit/small.bmp", {4, 4});
+        const qint64 before = PictureBox::heldBytes();
+        {
+            std::vector<std::unique_ptr<PictureBox>> boxes;
+            for (int i = 0; i < 4; ++i) {
+                boxes.push_back(std::make_unique<PictureBox>());
+                boxes.back()->loadPicture(file);
+                QVERIFY(PictureBox::heldBytes() <= PictureBox::MaxHeldBytes);
+            }
+            const auto shown = [&] {
+                QList<bool> on;
+                for (const auto& box : boxes)
+                    on << box->hasPicture();
+                return on;
+            };
+            QCOMPARE(shown(), QList<bool>({true, true, false, false}));
+            QCOMPARE(boxes[0]->grab(QRect(0, 0, 8, 8)).toImage().pixelColor(4, 4), QColor(Qt::red));
+
+            boxes[0]->loadPicture(dir.path() + "/onebit/small.bmp");
+            boxes[2]->loadPicture(file);
+            QCOMPARE(shown(), QList<bool>({true, true, true, false}));
+            QCOMPARE(boxes[2]->size(), QSize(5000, 5000));
+            QVERIFY(PictureBox::heldBytes() <= PictureBox::MaxHeldBytes);
+        }
+        QCOMPARE(PictureBox::heldBytes(), before);
     }
 
     void pictureBoxWithMissingFileIsEmptyAndRemembersName() {
@@ -303,25 +363,222 @@ private slots:
         }
     }
 
-    // The pictures of one page together take a bounded amount of memory: a
-    // picture beyond it shows as missing, and is not decoded at all.
+    // The pictures of one page together hold a bounded amount of memory, as
+    // they are kept to be shown: a picture beyond it shows as missing.  A
+    // one-bit picture takes 32 times its own memory once it is a pixmap, and
+    // is counted so.
+    void pagePaneBoundsThePicturesMemory_data() {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("32 bits a pixel") << int(QImage::Format_RGB32) << "32";
+        QTest::newRow("one bit a pixel") << int(QImage::Format_Mono) << "1";
+    }
     void pagePaneBoundsThePicturesMemory() {
-        QImage large(3600, 3600, QImage::Format_RGB32); // 49.4 MB each
+        QFETCH(int, format);
+        QFETCH(QString, name);
+        const QString folder = "htm/large" + name;
+        // 3600 x 3600: 49.4 MB each as shown, 1.6 MB as a one-bit file.
+        QVERIFY(!testdata::writePicture(dir.path(), folder + "/1.bmp", {3600, 3600}, Qt::red,
+                                        QImage::Format(format))
+                     .isEmpty());
+        for (const char* copy : {"/2.bmp", "/3.bmp"})
+            QVERIFY(QFile::copy(dir.path() + "/" + folder + "/1.bmp",
+                                dir.path() + "/" + folder + copy));
+        testdata::write(dir.path(), folder + "/page.htm",
+                        "<html><body><img src=\"1.bmp\"><img src=\"2.bmp\"><img "
+                        "src=\"3.bmp\"></body></html>");
+        QtPagePane pane;
+        pane.resize(300, 200);
+        pane.ShowPage(dir.path() + "/" + folder + "/page.htm");
+        pane.show();
+        const QImage shot = pane.viewport()->grab().toImage();
+        QVERIFY(pixels(shot, Qt::red) > 0);
+        QCOMPARE(shownOf(pane, {"1.bmp", "2.bmp", "3.bmp"}), QStringList({"1.bmp", "2.bmp"}));
+        QVERIFY(heldBy(pane, {"1.bmp", "2.bmp"}) <= QtPagePane::MaxPagePictureBytes);
+    }
+
+    // Opening a page reads what that page names, each name once, from its
+    // own folder, and what it shows does not depend on the page shown
+    // before: not on its pictures' names, nor on the memory they took.
+    void pagePaneReadsOnlyItsOwnPictures() {
+        struct RecordingPane : QtPagePane {
+            QStringList read;
+            QVariant loadResource(int type, const QUrl& name) override {
+                read << name.toString();
+                return QtPagePane::loadResource(type, name);
+            }
+        };
+        // A page naming 40 pictures, and pages of another folder that holds
+        // pictures of the same names.
+        QByteArray forty = "<html><body><p>forty</p>";
+        for (int i = 0; i < 40; ++i) {
+            picture(QStringLiteral("htm/own/a/%1.bmp").arg(i), {2, 2});
+            picture(QStringLiteral("htm/own/b/%1.bmp").arg(i), {2, 2});
+            forty += QStringLiteral("<img src=\"%1.bmp\">").arg(i).toLatin1();
+        }
+        testdata::write(dir.path(), "htm/own/a/forty.htm", forty + "</body></html>");
+        testdata::write(dir.path(), "htm/own/b/none.htm", "<html><body>none</body></html>");
+        testdata::write(dir.path(), "htm/own/b/one.htm",
+                        "<html><body><img src=\"7.bmp\"><img src=\"7.bmp\"></body></html>");
+        // Pictures of 49.4 MB each as shown: two of them fit a page's budget.
+        QImage large(3600, 3600, QImage::Format_RGB32);
         large.fill(Qt::red);
-        QDir().mkpath(dir.path() + "/htm/large");
-        QVERIFY(large.save(dir.path() + "/htm/large/1.png", "PNG"));
+        QDir().mkpath(dir.path() + "/htm/own/big");
+        QVERIFY(large.save(dir.path() + "/htm/own/big/1.png", "PNG"));
         large = QImage();
-        for (const char* copy : {"/htm/large/2.png", "/htm/large/3.png"})
-            QVERIFY(QFile::copy(dir.path() + "/htm/large/1.png", dir.path() + copy));
-        testdata::write(dir.path(), "htm/large/page.htm",
+        for (const char* copy : {"/2.png", "/3.png"})
+            QVERIFY(
+                QFile::copy(dir.path() + "/htm/own/big/1.png", dir.path() + "/htm/own/big" + copy));
+        QVERIFY(QFile::copy(dir.path() + "/htm/own/big/1.png", dir.path() + "/htm/own/a/3.png"));
+        testdata::write(dir.path(), "htm/own/a/big.htm",
+                        "<html><body><img src=\"3.png\"></body></html>");
+        testdata::write(dir.path(), "htm/own/big/three.htm",
+                        "<html><body><img src=\"3.png\"></body></html>");
+        testdata::write(dir.path(), "htm/own/big/page.htm",
                         "<html><body><img src=\"1.png\"><img src=\"2.png\"><img "
                         "src=\"3.png\"></body></html>");
+
+        const auto open = [&](RecordingPane& pane, const QString& page) {
+            pane.read.clear();
+            pane.ShowPage(dir.path() + "/htm/own/" + page);
+            pane.document()->documentLayout()->documentSize();
+            pane.viewport()->grab();
+            return pane.read;
+        };
+        const QString b = QUrl::fromLocalFile(dir.path() + "/htm/own/b/").toString();
+        {
+            RecordingPane pane;
+            pane.resize(300, 200);
+            pane.show();
+            QCOMPARE(open(pane, "a/forty.htm").size(), 40);
+            QCOMPARE(open(pane, "b/none.htm"), QStringList());
+            QCOMPARE(open(pane, "b/one.htm"), QStringList({b + "7.bmp"}));
+            QVERIFY(isPicture(pane, "7.bmp"));
+        }
+        const QStringList all{"1.png", "2.png", "3.png"};
+        QStringList fresh;
+        {
+            RecordingPane pane;
+            open(pane, "big/page.htm");
+            fresh = shownOf(pane, all);
+        }
+        QCOMPARE(fresh, QStringList({"1.png", "2.png"}));
+        // After a page of another folder, and after one of the same folder,
+        // that showed a picture of the same name.
+        for (const char* before : {"a/big.htm", "big/three.htm"}) {
+            RecordingPane pane;
+            open(pane, before);
+            QVERIFY2(isPicture(pane, "3.png"), before);
+            QCOMPARE(open(pane, "big/page.htm").size(), 3);
+            QCOMPARE(shownOf(pane, all), fresh);
+        }
+    }
+
+    // However the page spells a picture, the reader takes no more of them
+    // than the cap, and the page's text past them still shows.
+    void pagePaneCapsPicturesInEverySpelling_data() {
+        QTest::addColumn<QString>("spelling");
+        QTest::addColumn<int>("shown"); // of MaxPagePictures + 40 spelt
+        const int all = QtPagePane::MaxPagePictures;
+        QTest::newRow("plain") << "<img src=\"p.bmp\">" << all;
+        QTest::newRow("capitals") << "<IMG SRC=p.bmp>" << all;
+        QTest::newRow("space before the name") << "< img src=p.bmp>" << all;
+        QTest::newRow("line break and no-break space") << "<\n\u00a0\timg src=p.bmp>" << all;
+        QTest::newRow("decimal entity") << "<im&#103; src=p.bmp>" << all;
+        QTest::newRow("hex entity, leading zeros") << "<&#X0069;m&#x67; src=p.bmp>" << all;
+        QTest::newRow("entity with a sign") << "<im&#+103; src=p.bmp>" << all;
+        QTest::newRow("double quotes") << "<\"img\" src=p.bmp>" << all;
+        QTest::newRow("double quotes, entity") << "<\"i&#109;g\" src=p.bmp>" << all;
+        QTest::newRow("single quotes") << "<'iMg' src=p.bmp>" << all;
+        QTest::newRow("self-closed") << "<img/>" << all;
+        QTest::newRow("mixed") << "<img src=p.bmp>< IMG src=p.bmp><\"im&#103;\" src=p.bmp>" << all;
+        // A picture spelt inside an attribute is counted too, though the
+        // reader skips it.
+        QTest::newRow("one in an attribute") << "<img alt='<img src=p.bmp>' src=p.bmp>" << all / 2;
+    }
+    void pagePaneCapsPicturesInEverySpelling() {
+        QFETCH(QString, spelling);
+        QFETCH(int, shown);
+        picture("htm/spell/p.bmp", {2, 2});
+        QString html = "<html><head><meta charset=\"utf-8\"></head><body><p>pictures</p><p>";
+        for (int i = 0; i < QtPagePane::MaxPagePictures + 40; ++i)
+            html += spelling;
+        html += "</p><p>after them</p></body></html>";
+        testdata::write(dir.path(), "htm/spell/page.htm", html.toUtf8());
+        // The spelling is one the reader takes as a picture.
+        QTextDocument alone;
+        alone.setHtml(spelling);
+        QVERIFY(picturesOf(alone) >= 1);
+
         QtPagePane pane;
-        pane.ShowPage(dir.path() + "\\htm\\large\\page.htm");
-        pane.document()->documentLayout()->documentSize();
-        QVERIFY(isPicture(pane, "1.png"));
-        QVERIFY(isPicture(pane, "2.png"));
-        QVERIFY(!isPicture(pane, "3.png"));
+        pane.ShowPage(dir.path() + "/htm/spell/page.htm");
+        QCOMPARE(picturesOf(*pane.document()), shown);
+        QVERIFY(pane.toPlainText().contains("after them"));
+    }
+
+    // The reader's cut-out of a clipboard fragment makes a picture of a tag
+    // the whole page spells otherwise: the cap counts what is read.
+    void pagePaneCapsPicturesOfAFragment() {
+        QString html = "<html><body><!--StartFragment--><p>";
+        for (int i = 0; i < QtPagePane::MaxPagePictures; ++i)
+            html += "<img src=p.bmp>";
+        html += "<\"img<!--EndFragment-->\"><im&#103<!--EndFragment--></body></html>";
+        QTextDocument whole;
+        whole.setHtml(html);
+        QCOMPARE(picturesOf(whole), QtPagePane::MaxPagePictures + 1);
+        whole.setHtml(pagehtml::withPicturesUpTo(html, QtPagePane::MaxPagePictures));
+        QCOMPARE(picturesOf(whole), QtPagePane::MaxPagePictures);
+    }
+
+    // Whatever a page holds, the reader finds no more pictures in it than
+    // the cap once the page is capped: pages made at random of the pieces
+    // that decide what the reader takes for a tag.
+    void pictureCapHoldsForAnyPage() {
+        const QStringList pieces{"<",
+                                 "<",
+                                 "<",
+                                 " ",
+                                 "\u00a0",
+                                 "\u2029",
+                                 "\n",
+                                 "img",
+                                 "img",
+                                 "IMG",
+                                 "im",
+                                 "g",
+                                 "i",
+                                 "mg",
+                                 "&#103;",
+                                 "&#x67",
+                                 "&#1",
+                                 "03;",
+                                 "&",
+                                 ";",
+                                 "\"",
+                                 "'",
+                                 "\\",
+                                 ">",
+                                 "/",
+                                 "=",
+                                 "!",
+                                 "!--",
+                                 "-->",
+                                 "x",
+                                 "<!--StartFragment-->",
+                                 "<!--EndFragment-->",
+                                 "<meta name=\"qrichtext\" content=\"1\" />"};
+        QRandomGenerator random(20261217);
+        constexpr int Cap = 1;
+        for (int round = 0; round < 20000; ++round) {
+            QString page;
+            const int length = 4 + random.bounded(30);
+            for (int i = 0; i < length; ++i)
+                page += pieces[random.bounded(int(pieces.size()))];
+            const QString capped = pagehtml::withPicturesUpTo(page, Cap);
+            QTextDocument document;
+            document.setHtml(capped);
+            QVERIFY2(picturesOf(document) <= Cap, qPrintable(page));
+        }
     }
 
     void pagePaneLinksStayInside() {

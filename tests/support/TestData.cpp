@@ -9,9 +9,15 @@
 
 namespace testdata {
 
-QString writePicture(const QString& dir, const QString& relative, QSize size, QColor colour) {
-    QImage img(size, QImage::Format_RGB32);
-    img.fill(colour);
+QString writePicture(const QString& dir, const QString& relative, QSize size, QColor colour,
+                     QImage::Format format) {
+    QImage img(size, format);
+    if (img.depth() == 1) {
+        img.setColorTable({colour.rgb(), colour.rgb()});
+        img.fill(0);
+    } else {
+        img.fill(colour);
+    }
     const QString path = dir + QLatin1Char('/') + relative;
     QDir().mkpath(QFileInfo(path).absolutePath());
     return img.save(path, "BMP") ? path : QString();

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QStringEncoder>
@@ -25,8 +26,10 @@ inline QString write(const QString& dir, const QString& relative, const QByteArr
 }
 
 // Writes a picture of one colour to dir/relative as a BMP, creating
-// folders; returns the full path.
-QString writePicture(const QString& dir, const QString& relative, QSize size, QColor colour);
+// folders; returns the full path.  A one-bit picture (Format_Mono) takes a
+// 32nd of the memory of a 32-bit one, in its file and once decoded.
+QString writePicture(const QString& dir, const QString& relative, QSize size, QColor colour,
+                     QImage::Format format = QImage::Format_RGB32);
 
 // Windows-1251 bytes of a text.
 inline QByteArray cp1251(const QString& text) {
