@@ -4,13 +4,17 @@
 #include "TypeFlagsTestData.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
+#include <grp.h>
 #include <memory>
+#include <unistd.h>
 
 using namespace typeflagstest;
 
@@ -32,6 +36,22 @@ QString built(const QString& name) {
     return qEnvironmentVariable("LESSONS_BUILD_DIR") + "/bin/typeflags/" + name;
 }
 
+// The user "nobody": no rights beyond what its files and folders give it.
+const uid_t Nobody = 65534;
+
+// Gives the folder and everything in it to nobody.
+bool giveToNobody(const QString& folder) {
+    QStringList paths{folder};
+    for (QDirIterator it(folder,
+                         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        paths << it.next();
+    return std::all_of(paths.begin(), paths.end(), [](const QString& path) {
+        return ::lchown(QFile::encodeName(path).constData(), Nobody, gid_t(Nobody)) == 0;
+    });
+}
+
 struct Run {
     int code = -1;
     QString err;
@@ -43,17 +63,26 @@ class TestTypeFlagsRun : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> tmp_;
-    QString work_;   // the current folder of the programs
-    QString config_; // their XDG_CONFIG_HOME
+    QString work_;          // the current folder of the programs
+    QString config_;        // their XDG_CONFIG_HOME
+    QString runtime_;       // their XDG_RUNTIME_DIR
+    bool asNobody_ = false; // the programs run as nobody
 
     Run run(const QString& program, const QStringList& args, const QByteArray& path = {}) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_CONFIG_HOME", config_);
+        env.insert("XDG_RUNTIME_DIR", runtime_);
         if (!path.isNull())
             env.insert("PATH", QString::fromLocal8Bit(path));
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(work_);
+        if (asNobody_)
+            p.setChildProcessModifier([] {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(gid_t(Nobody)) != 0 ||
+                    ::setuid(Nobody) != 0)
+                    ::_exit(126);
+            });
         p.start(program, args);
         if (!p.waitForFinished(60000))
             return {};
@@ -94,7 +123,12 @@ private slots:
         tmp_ = std::make_unique<QTemporaryDir>();
         work_ = tmp_->filePath("work");
         config_ = tmp_->filePath("config");
+        runtime_ = tmp_->filePath("runtime");
         QVERIFY(QDir().mkpath(work_));
+        QVERIFY(QDir().mkpath(runtime_) &&
+                QFile::setPermissions(runtime_,
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        asNobody_ = false;
     }
     void cleanup() {
         QFile::setPermissions(work_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -125,6 +159,8 @@ private slots:
     // Whatever has the name "1.reg" is replaced as a name, never written
     // through: a link's target outside is left alone, a named pipe does not
     // hold the program, a file the user may not write does not stop it.
+    // Root may write any file, so as root the program runs as nobody, in
+    // folders that are nobody's, on a read-only file of nobody's own.
     void plantedRegFileIsReplaced_data() {
         QTest::addColumn<QString>("kind");
         QTest::newRow("link to a file outside") << "link";
@@ -136,16 +172,22 @@ private slots:
         QFETCH(QString, kind);
         const QString outside = tmp_->filePath("outside.txt");
         testdata::write(tmp_->path(), "outside.txt", "kept");
+        const QString program = programWith(recordingEditor());
         if (kind == "link")
             QVERIFY(QFile::link(outside, work_ + "/1.reg"));
         else if (kind == "dangling")
             QVERIFY(QFile::link(tmp_->filePath("nothing"), work_ + "/1.reg"));
-        else if (kind == "read-only")
+        else if (kind == "read-only") {
             QVERIFY(!testdata::write(work_, "1.reg", "old").isEmpty() &&
                     QFile::setPermissions(work_ + "/1.reg", QFile::ReadOwner | QFile::ReadUser));
-        else
+            if (::geteuid() == 0) {
+                QVERIFY(giveToNobody(tmp_->path()));
+                asNobody_ = true;
+            }
+        } else {
             QVERIFY(testdata::plant(work_, "1.reg", kind));
-        const Run r = run(programWith(recordingEditor()), {});
+        }
+        const Run r = run(program, {});
         QVERIFY2(r.code == 0, qPrintable(r.err));
         QCOMPARE(readAll(tmp_->filePath("seen.file")), ToolText);
         QCOMPARE(readAll(outside), QByteArray("kept"));
