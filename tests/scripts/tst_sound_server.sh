@@ -15,23 +15,36 @@ ctest="${CTEST:-ctest}"
 tmp="$(mktemp -d)"
 failures=0
 
-# Every PulseAudio started in the temporary folder, by the fixture or by this
+# Whether process PID runs with MARK in its command line.  A process that has
+# ended has none, even while nobody has reaped it yet.
+runsWith() {
+  tr '\0' '\n' 2>/dev/null <"/proc/$1/cmdline" | grep -qF -- "$2"
+}
+
+# Sends SIGNAL to PID only while it is still the process this test started,
+# known by MARK: once a recorded process has ended and been reaped, its id
+# may belong to any other process.
+signalIfStill() {
+  runsWith "$2" "$3" && kill "-$1" "$2" 2>/dev/null
+  return 0
+}
+
+# Every PulseAudio of folder DIR, started there by the fixture or by this
 # test; none of any other folder.
 serversIn() {
   local pid
   for pid in $(pgrep -x pulseaudio || true); do
-    if tr '\0' '\n' 2>/dev/null <"/proc/$pid/cmdline" | grep -qF "socket=$1/"; then
-      echo "$pid"
-    fi
+    if runsWith "$pid" "socket=$1/"; then echo "$pid"; fi
   done
 }
 
-holders=()
-cleanUp() {
+killServersIn() {
   local pid
-  for pid in "${holders[@]}" $(serversIn "$tmp"); do
-    kill -KILL "$pid" 2>/dev/null || true
-  done
+  for pid in $(serversIn "$1"); do signalIfStill KILL "$pid" "socket=$1/"; done
+}
+
+cleanUp() {
+  killServersIn "$tmp"
   rm -rf "$tmp"
 }
 trap cleanUp EXIT
@@ -49,11 +62,15 @@ if pactl info >/dev/null 2>&1; then
 fi
 
 cat >"$tmp/play.sh" <<'EOF'
-# Reaches the server through the fixture's socket; holds while $1 exists.
+# Reaches the server through the fixture's socket; then, while $1 exists,
+# holds (ten minutes at most): it ends on its own, so nobody has to kill it.
 pactl info >/dev/null || exit 1
 if [ -e "$1" ]; then
-  echo $$ >"$1.held"
-  exec sleep 600
+  : >"$1.held"
+  for _ in $(seq 6000); do
+    [ -e "$1" ] || exit 0
+    sleep 0.1
+  done
 fi
 EOF
 
@@ -87,7 +104,7 @@ fail() {
 # in the caller's environment, which the fixture must use and never end.
 runCase() {
   local name="$1" signal="$2" killServer="$3" developer="${4:-}"
-  local at="$tmp/$name" ctestPid held
+  local at="$tmp/$name" ctestPid
   local asCaller=(env)
   [ -z "$developer" ] || asCaller+=("PULSE_SERVER=$developer")
   makeProject "$at"
@@ -97,20 +114,19 @@ runCase() {
   "${asCaller[@]}" "$ctest" --test-dir "$at/build" --output-on-failure >"$at/killed.log" 2>&1 &
   ctestPid=$!
   for _ in $(seq 600); do
-    [ -s "$at/hold.held" ] && break
+    [ -e "$at/hold.held" ] && break
     kill -0 "$ctestPid" 2>/dev/null || break
     sleep 0.1
   done
-  if [ ! -s "$at/hold.held" ]; then
-    kill -KILL "$ctestPid" 2>/dev/null || true
+  if [ ! -e "$at/hold.held" ]; then
+    signalIfStill KILL "$ctestPid" "$at/build"
+    wait "$ctestPid" 2>/dev/null || true
     fail "$name" "the first run never reached the server" "$at/killed.log"
     return
   fi
-  held="$(cat "$at/hold.held")"
-  holders+=("$held")
-  kill "-$signal" "$ctestPid"
+  signalIfStill "$signal" "$ctestPid" "$at/build"
   wait "$ctestPid" 2>/dev/null || true
-  kill -KILL "$held" 2>/dev/null || true
+  rm -f "$at/hold"
 
   if [ -n "$developer" ] && [ -n "$(serversIn "$folder")" ]; then
     fail "$name" "the fixture started a server although one answers"
@@ -118,12 +134,8 @@ runCase() {
     fail "$name" "the killed run left no server, so nothing is shown"
     return
   fi
-  if [ "$killServer" = yes ]; then
-    local pid
-    for pid in $(serversIn "$folder"); do kill -KILL "$pid"; done
-  fi
+  [ "$killServer" = no ] || killServersIn "$folder"
 
-  rm -f "$at/hold"
   if ! "${asCaller[@]}" "$ctest" --test-dir "$at/build" --output-on-failure >"$at/full.log" 2>&1; then
     fail "$name" "the run after the killed one fails" "$at/full.log"
   fi
