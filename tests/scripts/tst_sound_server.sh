@@ -7,7 +7,15 @@
 # own behind.  Everything lives in a temporary folder, with a caller's
 # environment in which no server answers, so neither the project's own
 # fixture folder nor a developer's server is touched.
+# As in a desktop session, a session bus runs (the test's own) on which a
+# server of the session holds the name every PulseAudio daemon claims there.
+# Last, two fixtures start at once with an X display and no bus address,
+# where D-Bus starts a bus for the display.
 set -euo pipefail
+
+if [ -z "${TST_SOUND_SERVER_BUS:-}" ]; then
+  TST_SOUND_SERVER_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
 
 script="$(realpath "${1:?usage: $0 SCRIPT}")"
 cmake="${CMAKE:-cmake}"
@@ -43,8 +51,10 @@ killServersIn() {
   for pid in $(serversIn "$1"); do signalIfStill KILL "$pid" "socket=$1/"; done
 }
 
+xvfbPid=""
 cleanUp() {
   killServersIn "$tmp"
+  [ -z "$xvfbPid" ] || signalIfStill TERM "$xvfbPid" "$tmp/display.auth"
   rm -rf "$tmp"
 }
 trap cleanUp EXIT
@@ -58,6 +68,22 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 echo "autospawn = no" >"$PULSE_CLIENTCONFIG"
 if pactl info >/dev/null 2>&1; then
   echo "FAIL: a sound server answers in the isolated environment" >&2
+  exit 1
+fi
+
+# The server of the session, started here in its own folder; the developer's
+# server of the last ctest case.
+mkdir -m 700 "$tmp/developer" "$tmp/developer/runtime"
+XDG_RUNTIME_DIR="$tmp/developer/runtime" PULSE_RUNTIME_PATH="$tmp/developer/runtime/pulse" \
+  pulseaudio -n --daemonize=yes --exit-idle-time=-1 --system=false -L module-null-sink \
+  -L "module-native-protocol-unix socket=$tmp/developer/native" >/dev/null 2>&1
+if ! PULSE_SERVER="unix:$tmp/developer/native" pactl info >/dev/null 2>&1; then
+  echo "FAIL: the developer's server of the test does not start" >&2
+  exit 1
+fi
+if ! dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+  org.freedesktop.DBus.NameHasOwner string:org.PulseAudio1 | grep -q 'boolean true'; then
+  echo "FAIL: the developer's server of the test holds no bus name" >&2
   exit 1
 fi
 
@@ -151,16 +177,39 @@ runCase ctest-killed KILL no
 runCase ctest-terminated TERM no
 runCase ctest-and-server-killed KILL yes
 
-# A developer's server, started here in its own folder.
-mkdir -m 700 "$tmp/developer" "$tmp/developer/runtime"
-XDG_RUNTIME_DIR="$tmp/developer/runtime" PULSE_RUNTIME_PATH="$tmp/developer/runtime/pulse" \
-  pulseaudio -n --daemonize=yes --exit-idle-time=-1 --system=false -L module-null-sink \
-  -L "module-native-protocol-unix socket=$tmp/developer/native" >/dev/null 2>&1
-if ! PULSE_SERVER="unix:$tmp/developer/native" pactl info >/dev/null 2>&1; then
-  echo "FAIL: the developer's server of the test does not start" >&2
+runCase developer-server KILL no "unix:$tmp/developer/native"
+
+# Two fixtures at once with an X display of the test's own and no bus
+# address: a D-Bus client there starts a bus for the display (dbus-launch),
+# which the first daemon to reach it would share with the second.  Both must
+# start and answer, and each "stop" must end its own server.
+command -v dbus-launch >/dev/null || { echo "FAIL: dbus-launch is not installed" >&2; exit 1; }
+: >"$tmp/display.auth"
+Xvfb -displayfd 3 -nolisten tcp -auth "$tmp/display.auth" \
+  3>"$tmp/display.number" >"$tmp/xvfb.log" 2>&1 &
+xvfbPid=$!
+for _ in $(seq 100); do
+  [ -s "$tmp/display.number" ] && break
+  sleep 0.1
+done
+if [ ! -s "$tmp/display.number" ]; then
+  echo "FAIL: Xvfb does not start" >&2
+  sed 's/^/    /' "$tmp/xvfb.log" >&2
   exit 1
 fi
-runCase developer-server KILL no "unix:$tmp/developer/native"
+mkdir -m 700 "$tmp/home"
+asDisplay=(env -u DBUS_SESSION_BUS_ADDRESS "DISPLAY=:$(cat "$tmp/display.number")" "HOME=$tmp/home")
+for name in one two; do
+  if ! "${asDisplay[@]}" "$script" start "$tmp/$name" 2>"$tmp/$name.log"; then
+    fail two-at-once "the fixture of $name does not start" "$tmp/$name.log"
+  elif ! PULSE_SERVER="unix:$tmp/$name/native" pactl info >/dev/null 2>&1; then
+    fail two-at-once "no server answers for $name"
+  fi
+done
+for name in one two; do
+  "${asDisplay[@]}" "$script" stop "$tmp/$name" || fail two-at-once "stop of $name fails"
+  [ -z "$(serversIn "$tmp/$name")" ] || fail two-at-once "the server of $name outlives stop"
+done
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures case(s) failed" >&2
