@@ -45,6 +45,9 @@ endPrivateServer() {
   pid="$(privateServer)" || return 0
   kill -TERM "$pid" 2>/dev/null
   waitGone && return 0
+  # Looked up again: it may have ended since the last look, and its id
+  # passed to another process.
+  pid="$(privateServer)" || return 0
   kill -KILL "$pid" 2>/dev/null
   waitGone && return 0
   echo "sound-server: server $pid of $dir does not end" >&2
