@@ -10,7 +10,10 @@ PACKAGES=(
   fonts-dejavu-core fonts-liberation
   ffmpeg sox
 )
-TEST_PACKAGES=(pulseaudio pulseaudio-utils xvfb xauth)
+TEST_PACKAGES=(
+  pulseaudio pulseaudio-utils xvfb xauth
+  dbus-daemon dbus-bin dbus-session-bus-common dbus-x11
+)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

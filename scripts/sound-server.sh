@@ -45,6 +45,9 @@ endPrivateServer() {
   pid="$(privateServer)" || return 0
   kill -TERM "$pid" 2>/dev/null
   waitGone && return 0
+  # Looked up again: it may have ended since the last look, and its id
+  # passed to another process.
+  pid="$(privateServer)" || return 0
   kill -KILL "$pid" 2>/dev/null
   waitGone && return 0
   echo "sound-server: server $pid of $dir does not end" >&2
@@ -67,7 +70,13 @@ start)
   command -v pulseaudio >/dev/null || { echo "sound-server: pulseaudio is not installed" >&2; exit 1; }
   # PulseAudio keeps its pid file in the runtime folder it is given.  The
   # daemon's parent returns once the daemon is ready or has failed.
+  # A daemon that reaches a session bus claims the bus name org.PulseAudio1
+  # and does not start while another server holds it: a desktop's own
+  # server, or the private one of another checkout or preset.  Without a
+  # bus address, D-Bus even starts a bus for the X display (autolaunch).
+  # So the daemon gets an address no bus has, and serves its socket alone.
   if ! XDG_RUNTIME_DIR="$runtime" PULSE_RUNTIME_PATH="$runtime/pulse" \
+    DBUS_SESSION_BUS_ADDRESS="disabled:" \
     timeout 20 pulseaudio -n --daemonize=yes --exit-idle-time=-1 --system=false \
     -L module-null-sink -L "module-native-protocol-unix socket=$socket" \
     >"$dir/start.log" 2>&1; then
