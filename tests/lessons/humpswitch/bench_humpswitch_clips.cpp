@@ -52,8 +52,12 @@ public:
         lastNs_ = clock_.nsecsElapsed();
         worstNs_ = 0;
     }
-    // The longest hold since the reset, in ms.
-    double worstHoldMs() const { return std::max<qint64>(0, worstNs_ - ProbeMs * 1000000) / 1e6; }
+    // The longest hold since the reset, in ms; a hold that has only just
+    // ended, before the probe could tick again, counts too.
+    double worstHoldMs() const {
+        const qint64 worst = std::max(worstNs_, clock_.nsecsElapsed() - lastNs_);
+        return std::max<qint64>(0, worst - ProbeMs * 1000000) / 1e6;
+    }
 
 private:
     QTimer timer_;
