@@ -24,11 +24,10 @@ QtVideoPlayer::QtVideoPlayer(QWidget* parent) : QWidget(parent) {
 }
 
 QtVideoPlayer::~QtVideoPlayer() {
-    // Stop decoding before the sinks go away.
-    for (const Pipeline& p : pipelines_) {
-        p.player->stop();
+    // The pipelines hand no frame to a sink that is going away; they are
+    // ended with this widget, not stopped first (see drop()).
+    for (const Pipeline& p : pipelines_)
         p.player->setVideoSink(nullptr);
-    }
 }
 
 QtVideoPlayer::Pipeline& QtVideoPlayer::pipelineFor(const QString& path) {
@@ -57,7 +56,11 @@ QtVideoPlayer::Pipeline& QtVideoPlayer::pipelineFor(const QString& path) {
 void QtVideoPlayer::drop(std::vector<Pipeline>::iterator at) {
     const Pipeline old = *at;
     pipelines_.erase(at);
-    old.player->stop();
+    // Not stopped first: stopping waits until the pipeline has settled in
+    // pause, and one that was asked to pause and never settles (its stream
+    // failed, or is failing) holds the thread for a second; meanwhile the
+    // kept clip misses the frame of its start.  Destroyed, a pipeline ends
+    // at once, settled or not.
     old.player->setVideoSink(nullptr);
     old.player->deleteLater();
     old.sink->deleteLater();

@@ -90,7 +90,7 @@ private:
     void applyGeometry();
     void onFrame(const QVideoSink* sink, const QVideoFrame& frame);
     void showFrame(const QVideoFrame& frame);
-    // Ends a kept pipeline.
+    // Ends a kept pipeline at once, whether it has settled or not.
     void drop(std::vector<Pipeline>::iterator at);
     // The pipeline for a clip file, made when there is none yet.
     Pipeline& pipelineFor(const QString& path);

@@ -235,6 +235,63 @@ private slots:
         verifyClipRuns(player);
     }
 
+    // A clip that cannot be played, its file damaged or its codec missing
+    // here, shows black however often it is loaded or played.  The clip
+    // loaded after it shows its start and plays every time, on the pipeline
+    // it keeps; the failed ones do not pile up.
+    void unplayableAndGoodClipsTakeTurns_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QFile clip(appPath + "/data/avi/plus to minus.avi");
+        QVERIFY(clip.open(QIODevice::ReadOnly));
+        QByteArray unknownCodec = clip.readAll();
+        QVERIFY(unknownCodec.contains("MJPG"));
+        unknownCodec.replace("MJPG", "QQQQ");
+        QTest::newRow("damaged file") << QByteArray(4096, 'x');
+        QTest::newRow("codec missing here") << unknownCodec;
+    }
+    void unplayableAndGoodClipsTakeTurns() {
+        QFETCH(QByteArray, bytes);
+        testdata::write(appPath, "data/avi/unplayable.avi", bytes);
+        const auto isBlack = [](const QImage& picture) {
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    if (picture.pixel(x, y) != qRgb(0, 0, 0))
+                        return false;
+            return true;
+        };
+        QtVideoPlayer player;
+        player.resize(160, 120);
+        player.show();
+        QMediaPlayer* kept = nullptr;
+        QImage start; // the good clip's first frame on screen
+        for (int round = 0; round < 3; ++round) {
+            player.setClipFile(appPath + "\\data\\avi\\unplayable.avi");
+            if (round % 2)
+                player.PlayClip();
+            QTRY_VERIFY_WITH_TIMEOUT(player.mediaPlayer()->error() != QMediaPlayer::NoError, 10000);
+            const int frames = player.framesShown();
+            QTest::qWait(300);
+            QCOMPARE(player.framesShown(), frames);
+            QVERIFY(isBlack(player.grab().toImage()));
+
+            player.setClipFile(appPath + "\\data\\avi\\minus to plus.avi");
+            if (start.isNull()) {
+                QTRY_VERIFY_WITH_TIMEOUT(player.framesShown() > frames, 10000);
+                start = player.grab().toImage();
+            }
+            // Loaded again, it shows its start as a fresh load would.
+            QTRY_COMPARE_WITH_TIMEOUT(player.grab().toImage(), start, 3000);
+            player.PlayClip();
+            verifyClipRuns(player);
+            QVERIFY(!isBlack(player.grab().toImage()));
+            if (!kept)
+                kept = player.mediaPlayer();
+            QCOMPARE(player.mediaPlayer(), kept);
+            QVERIFY(std::size_t(player.findChildren<QMediaPlayer*>().size()) <=
+                    QtVideoPlayer::MaxPipelines);
+        }
+    }
+
     void doubleClickRaisesEnlargeEvent() {
         QtVideoPlayer player;
         player.resize(100, 100);

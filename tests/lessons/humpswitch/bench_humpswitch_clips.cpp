@@ -7,24 +7,37 @@
 // action that plays a clip, whether the clip ran: new frames on screen and
 // the position moved on.  A clip that stood still fails the run.
 //
+// Then the same walk from a copy of the program whose "plus to minus.avi"
+// is damaged, and the player alone taking the other ways of a damaged clip
+// (loaded again before its error came, unloaded, making room for a third
+// clip, closed with the player).  Reports the longest hold of the actions
+// that load it; one over 50 ms fails the run, as does a picture of the
+// damaged clip or a play of the other one that stood still.
+//
 // Not part of the default test run (label "benchmark"):
 //   QT_QPA_PLATFORM=offscreen LESSONS_BUILD_DIR=build build/tests/bench_humpswitch_clips
 #include "lessons/humpswitch/FrmMain.h"
 #include "lessons/humpswitch/Tables.h"
 #include "lessons/humpswitch/ThrowTables.h"
 #include "platform/QtVideoPlayer.h"
+#include "platform/core/DataPath.h"
 #include "shell/PageWindows.h"
+#include "shell/core/Startup.h"
 
 #include "BenchProgram.h"
 #include "lessons/BenchSupport.h"
+#include "support/TestData.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <span>
+#include <utility>
 
 using namespace humpswitch;
 
@@ -33,6 +46,8 @@ namespace {
 constexpr int ProbeMs = 2;
 // Time for the player to load, start and play on after each action.
 constexpr int SettleMs = 600;
+// The longest a clip change may hold the thread.
+constexpr double BoundMs = 50;
 
 // Notes the longest gap between the probe's ticks since the last reset.
 class HoldProbe : public QObject {
@@ -52,8 +67,12 @@ public:
         lastNs_ = clock_.nsecsElapsed();
         worstNs_ = 0;
     }
-    // The longest hold since the reset, in ms.
-    double worstHoldMs() const { return std::max<qint64>(0, worstNs_ - ProbeMs * 1000000) / 1e6; }
+    // The longest hold since the reset, in ms; a hold that has only just
+    // ended, before the probe could tick again, counts too.
+    double worstHoldMs() const {
+        const qint64 worst = std::max(worstNs_, clock_.nsecsElapsed() - lastNs_);
+        return std::max<qint64>(0, worst - ProbeMs * 1000000) / 1e6;
+    }
 
 private:
     QTimer timer_;
@@ -71,21 +90,46 @@ void pick(QComboBox* box, int index) {
 struct Hold {
     QString action;
     double ms;
+    QString clip; // the clip loaded at its end
 };
 
 // What became of the clip that an action played.
 struct Played {
     QString action;
+    QString clip;   // the clip loaded at its end
     int frames;     // frames shown in the settling time
     double seconds; // the clip's position at its end
     bool ran() const { return frames >= 3 && seconds > 0.2; }
 };
+
+bool sameFile(const QString& clip, const QString& path) {
+    return QFileInfo(datapath::resolveFile(clip)) == QFileInfo(path);
+}
+
+bool copyFolder(const QString& from, const QString& to) {
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + file.mid(from.size());
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(file, target))
+            return false;
+    }
+    return true;
+}
+
+QString worst(const QList<Hold>& holds) {
+    const auto w = std::max_element(holds.begin(), holds.end(),
+                                    [](const Hold& a, const Hold& b) { return a.ms < b.ms; });
+    return w == holds.end() ? QStringLiteral("none")
+                            : QStringLiteral("%1 ms (%2)").arg(w->ms, 0, 'f', 1).arg(w->action);
+}
 
 } // namespace
 
 class BenchHumpswitchClips : public QObject {
     Q_OBJECT
     QString appPath;
+    QTemporaryDir clips; // a damaged clip and a third good one, for the player alone
 
     // Runs the action from the event loop, lets the player work, and notes
     // the longest hold meanwhile.
@@ -98,18 +142,15 @@ class BenchHumpswitchClips : public QObject {
         probe.reset();
         QTimer::singleShot(0, action);
         bench::settle(SettleMs);
-        holds.append({name, probe.worstHoldMs()});
+        holds.append({name, probe.worstHoldMs(), player->ClipFile()});
         if (played)
-            played->append({name, player->framesShown() - frames, player->ClipPosition()});
+            played->append(
+                {name, player->ClipFile(), player->framesShown() - frames, player->ClipPosition()});
     }
 
-private slots:
-    void initTestCase() {
-        appPath = benchprogram::start();
-        QVERIFY2(!appPath.isEmpty(), "the build makes the sample data folder");
-    }
-
-    void walkEveryStepAndBothThrows() {
+    // Shows the lesson window and walks every step of every mode, then both
+    // throws tick by tick; the window is unloaded at the end.
+    void walk(QList<Hold>& holds, QList<Played>& played) {
         frmMain().show();
         FrmMain* m = frmMain().get();
         QVERIFY(QTest::qWaitFor([m] { return m->Activated; }, 10000));
@@ -117,8 +158,6 @@ private slots:
         bench::settle(1000);
 
         HoldProbe probe;
-        QList<Hold> holds;
-        QList<Played> played;
         for (int mode = 1; mode <= ModeCount; ++mode) {
             measure(probe, holds, QStringLiteral("mode %1").arg(mode),
                     [m, mode] { pick(m->CB1, mode - 1); });
@@ -146,6 +185,27 @@ private slots:
         runThrow("throw to plus", &FrmMain::StartThrowToPlus, &FrmMain::ThrowToPlusTick,
                  ThrowToPlusTicks);
         QCOMPARE(m->switchState(), int(InPlus));
+        frmMain().unload();
+    }
+
+private slots:
+    void initTestCase() {
+        appPath = benchprogram::start();
+        QVERIFY2(!appPath.isEmpty(), "the build makes the sample data folder");
+        QVERIFY(!testdata::write(clips.path(), "damaged.avi", QByteArray(4096, 'x')).isEmpty());
+        QVERIFY(QFile::copy(appPath + "/data/avi/minus to plus.avi", clips.path() + "/third.avi"));
+        // The first pipeline of the process starts the media framework.
+        QtVideoPlayer first;
+        first.setClipFile(appPath + "\\data\\avi\\minus to plus.avi");
+        bench::settle(300);
+    }
+
+    void walkEveryStepAndBothThrows() {
+        QList<Hold> holds;
+        QList<Played> played;
+        walk(holds, played);
+        if (QTest::currentTestFailed())
+            return;
 
         std::sort(holds.begin(), holds.end(),
                   [](const Hold& a, const Hold& b) { return a.ms > b.ms; });
@@ -166,9 +226,117 @@ private slots:
                                      .arg(p.action, p.ran() ? "ran" : "STOOD STILL")
                                      .arg(p.frames)
                                      .arg(p.seconds, 0, 'f', 2);
-        frmMain().unload();
         QVERIFY(!played.isEmpty());
         QVERIFY(std::all_of(played.begin(), played.end(), [](const Played& p) { return p.ran(); }));
+    }
+
+    // The walk again from a copy of the program whose "plus to minus.avi" is
+    // damaged: every redraw loads the clip of the switch position, so the
+    // damaged clip is loaded again and again.
+    void walkWithADamagedClip() {
+        QTemporaryDir program;
+        QVERIFY(program.isValid());
+        QVERIFY(copyFolder(appPath + "/data", program.path() + "/data"));
+        const QString damaged =
+            testdata::write(program.path(), "data/avi/plus to minus.avi", QByteArray(4096, 'x'));
+        QVERIFY(!damaged.isEmpty());
+        shell::Main(program.path(), {});
+        QList<Hold> holds;
+        QList<Played> played;
+        walk(holds, played);
+        shell::Main(appPath, {});
+        if (QTest::currentTestFailed())
+            return;
+
+        QList<Hold> loads, others;
+        for (const Hold& h : holds)
+            (sameFile(h.clip, damaged) ? loads : others).append(h);
+        qInfo().noquote() << QStringLiteral("%1 actions leave the damaged clip loaded: longest "
+                                            "hold %2; %3 other actions: longest hold %4")
+                                 .arg(loads.size())
+                                 .arg(worst(loads))
+                                 .arg(others.size())
+                                 .arg(worst(others));
+        bool shown = true;
+        qInfo().noquote() << QStringLiteral("%1 actions play a clip:").arg(played.size());
+        for (const Played& p : played) {
+            const bool isDamaged = sameFile(p.clip, damaged);
+            const bool right = isDamaged ? p.frames == 0 : p.ran();
+            shown = shown && right;
+            qInfo().noquote() << QStringLiteral("  %1: %2, %3 frames, at %4 s")
+                                     .arg(p.action,
+                                          isDamaged ? (right ? "damaged, black" : "DAMAGED, FRAMES")
+                                                    : (right ? "ran" : "STOOD STILL"))
+                                     .arg(p.frames)
+                                     .arg(p.seconds, 0, 'f', 2);
+        }
+        QVERIFY(!loads.isEmpty());
+        QVERIFY(
+            std::all_of(loads.begin(), loads.end(), [](const Hold& h) { return h.ms <= BoundMs; }));
+        QVERIFY(shown);
+    }
+
+    // The ways of a damaged clip on the player alone that the walk does not
+    // take.  Actions are separated by spaces; each runs from the event loop
+    // and is given time to settle.  Within one: D the damaged clip, G and T
+    // two good ones, 0 no clip, p play, . one pass of the event loop (its
+    // error has not come yet), c close the player.
+    void damagedClipOnThePlayerAlone_data() {
+        QTest::addColumn<QString>("actions");
+        QTest::newRow("loaded again and again") << "D Gp D Gp D Gp D";
+        QTest::newRow("loaded again before its error came") << "D.D Gp D";
+        QTest::newRow("unloaded before its error came") << "D.0 G D";
+        QTest::newRow("makes room for a third clip") << "D G T";
+        QTest::newRow("makes room before its error came") << "D.GT G";
+        QTest::newRow("closed with the player") << "D G c";
+        QTest::newRow("closed before its error came") << "D.c";
+    }
+    void damagedClipOnThePlayerAlone() {
+        QFETCH(QString, actions);
+        auto* player = new QtVideoPlayer;
+        player->resize(160, 120);
+        player->show();
+        HoldProbe probe;
+        QList<Hold> holds;
+        for (const QString& action : actions.split(QLatin1Char(' '))) {
+            bench::settle(50);
+            probe.reset();
+            QTimer::singleShot(0, [&] {
+                for (const QChar c : action) {
+                    switch (c.unicode()) {
+                    case 'D':
+                        player->setClipFile(clips.path() + "/damaged.avi");
+                        break;
+                    case 'G':
+                        player->setClipFile(appPath + "\\data\\avi\\minus to plus.avi");
+                        break;
+                    case 'T':
+                        player->setClipFile(clips.path() + "/third.avi");
+                        break;
+                    case '0':
+                        player->setClipFile(QString());
+                        break;
+                    case 'p':
+                        player->PlayClip();
+                        break;
+                    case '.':
+                        QCoreApplication::processEvents();
+                        break;
+                    case 'c':
+                        delete std::exchange(player, nullptr);
+                        break;
+                    default:
+                        break;
+                    }
+                }
+            });
+            bench::settle(400);
+            holds.append({action, probe.worstHoldMs(), QString()});
+        }
+        delete player;
+        qInfo().noquote() << QStringLiteral("longest hold %1").arg(worst(holds));
+        QVERIFY(
+            std::all_of(holds.begin(), holds.end(), [](const Hold& h) { return h.ms <= BoundMs; }));
     }
 };
 
