@@ -68,6 +68,14 @@ std::optional<QString> tagName(QStringView t, qsizetype at) {
         name += s;
         return name.size() <= MaxName;
     };
+    // A character as written, where the text goes on at t[at]: an entity
+    // (where the reader decodes them) stands for what it decodes to.
+    const auto take = [&](QChar c, bool entities) {
+        if (c != u'&' || !entities)
+            return add(c);
+        const std::optional<QString> decoded = numericEntity(t, at);
+        return decoded && add(*decoded);
+    };
     const qsizetype len = t.size();
     if (at < len && (t[at] == u'"' || t[at] == u'\'')) {
         const QChar quote = t[at++];
@@ -76,13 +84,8 @@ std::optional<QString> tagName(QStringView t, qsizetype at) {
             // A single quote ends the name unless a backslash stands before it.
             if (c == quote && (quote == u'"' || t[at - 2] != u'\\'))
                 break;
-            if (c == u'&' && quote == u'"') {
-                const std::optional<QString> decoded = numericEntity(t, at);
-                if (!decoded || !add(*decoded))
-                    return std::nullopt;
-            } else if (!add(c)) {
+            if (!take(c, quote == u'"'))
                 return std::nullopt;
-            }
         }
         return name;
     }
@@ -92,13 +95,8 @@ std::optional<QString> tagName(QStringView t, qsizetype at) {
             (c == u'/' && at + 1 < len && t[at + 1] == u'>'))
             break;
         ++at;
-        if (c == u'&') {
-            const std::optional<QString> decoded = numericEntity(t, at);
-            if (!decoded || !add(*decoded))
-                return std::nullopt;
-        } else if (!add(c)) {
+        if (!take(c, true))
             return std::nullopt;
-        }
     }
     return name;
 }

@@ -46,19 +46,26 @@ class BenchPagePictures : public QObject {
         return dir.path() + "\\htm\\" + name + "\\page.htm";
     }
 
+    // Shows the page in a pane of the plan window's size: the nanoseconds
+    // from ShowPage to the page laid out and painted once.
+    static qint64 showing(QtPagePane& pane, const QString& literal) {
+        pane.resize(889, 497);
+        pane.show();
+        QElapsedTimer t;
+        t.start();
+        pane.ShowPage(literal);
+        pane.document()->documentLayout()->documentSize();
+        pane.viewport()->grab();
+        return t.nsecsElapsed();
+    }
+
     static void timeShowing(const char* what, const QString& literal) {
         QList<qint64> shown, repainted;
         for (int i = 0; i < Runs; ++i) {
             QtPagePane pane;
-            pane.resize(889, 497);
-            pane.show();
+            shown << showing(pane, literal);
             QElapsedTimer t;
             t.start();
-            pane.ShowPage(literal);
-            pane.document()->documentLayout()->documentSize();
-            pane.viewport()->grab();
-            shown << t.nsecsElapsed();
-            t.restart();
             pane.viewport()->grab();
             repainted << t.nsecsElapsed();
         }
@@ -115,14 +122,7 @@ private slots:
         const QString literal = page("onebit", names);
         const qint64 rssBefore = statusKb(QCoreApplication::applicationPid(), "VmRSS:");
         QtPagePane pane;
-        pane.resize(889, 497);
-        pane.show();
-        QElapsedTimer t;
-        t.start();
-        pane.ShowPage(literal);
-        pane.document()->documentLayout()->documentSize();
-        pane.viewport()->grab();
-        const qint64 ns = t.nsecsElapsed();
+        const qint64 ns = showing(pane, literal);
         int shown = 0;
         qint64 held = 0;
         for (const QString& name : names) {
