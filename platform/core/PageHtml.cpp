@@ -5,10 +5,9 @@
 // The rules below are those of Qt's rich-text reader (QTextHtmlParser and
 // the importer in front of it), taken from its source and tried spelling by
 // spelling against it; tst_widgets and fuzz_page_pictures hold the reader to
-// them.  They are applied to every '<' of the page
-// wherever it stands (in a comment, an attribute or a style sheet too), so a
-// picture is never missed: a '<' that the reader skips is at worst counted
-// once too often.
+// them.  They are applied to every '<' of the page wherever it stands (in a
+// comment, an attribute or a style sheet too), so a picture is never missed:
+// a '<' that the reader skips is at worst counted once too often.
 
 namespace pagehtml {
 
@@ -16,10 +15,6 @@ namespace {
 
 // A tag name longer than this is no picture, however it is lowercased.
 constexpr qsizetype MaxName = 8;
-
-bool isSpace(QChar c) {
-    return c.isSpace();
-}
 
 // The reader's entity after a '&' at t[at - 1]: what it stands for and where
 // the text goes on, or nothing where the reader keeps the '&' itself or
@@ -30,7 +25,7 @@ std::optional<QString> numericEntity(QStringView t, qsizetype& at) {
     while (end < t.size()) {
         const QChar c = t[end++];
         // Up to eight characters and a semicolon, or the end of the text.
-        if (isSpace(c) || end - from > 9)
+        if (c.isSpace() || end - from > 9)
             return std::nullopt;
         if (c == u';')
             break;
@@ -91,7 +86,7 @@ std::optional<QString> tagName(QStringView t, qsizetype at) {
     }
     while (at < len) {
         const QChar c = t[at];
-        if (c == u'>' || c == u'<' || c == u'=' || isSpace(c) ||
+        if (c == u'>' || c == u'<' || c == u'=' || c.isSpace() ||
             (c == u'/' && at + 1 < len && t[at + 1] == u'>'))
             break;
         ++at;
@@ -127,7 +122,7 @@ QString asRead(QString html) {
 
 bool startsPicture(QStringView html, qsizetype at) {
     qsizetype pos = at + 1;
-    while (pos < html.size() && isSpace(html[pos]) && html[pos] != QChar::ParagraphSeparator)
+    while (pos < html.size() && html[pos].isSpace() && html[pos] != QChar::ParagraphSeparator)
         ++pos;
     if (pos < html.size() && (html[pos] == u'!' || html[pos] == u'/'))
         return false;
