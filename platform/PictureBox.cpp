@@ -165,27 +165,28 @@ QCursor skinPointer() {
 
 namespace {
 
-// What a picture of the given size and depth holds once it is a pixmap: a
-// pixmap has the screen's depth (32 bits a pixel here) or, for a picture of
-// more, may keep the picture's own.  A one-bit picture takes 32 times its
-// file's memory.
-qint64 shownBytes(QSize size, int bits) {
-    return qint64(size.width()) * size.height() * std::max(bits, 32) / 8;
+// Whether a picture of the given size and depth fits maxBytes once it is a
+// pixmap: a pixmap has the screen's depth (32 bits a pixel here) or, for a
+// picture of more, may keep the picture's own.  A one-bit picture takes 32
+// times its file's memory.  Any size a header may claim is weighed without
+// overflow.
+bool fits(QSize size, int bits, qint64 maxBytes) {
+    const qint64 bytesPerPixel = (std::max(bits, 32) + 7) / 8;
+    return qint64(size.width()) * size.height() <= maxBytes / bytesPerPixel;
 }
 
 QPixmap readPictureFrom(QIODevice* device, qint64 maxBytes) {
     // The reader tries the format of a file's name first and falls back to
     // the content, so a bitmap named ".jpg" still loads; probing every format
     // up front would cost a quarter more than decoding a contact picture.
+    // What the header says is weighed before anything is decoded; the header
+    // of a damaged file may say anything.
     QImageReader reader(device);
     const QSize size = reader.size();
-    const QImage::Format format = reader.imageFormat();
-    const int bits =
-        format == QImage::Format_Invalid ? 32 : int(QImage::toPixelFormat(format).bitsPerPixel());
-    if (size.isValid() && shownBytes(size, bits) > maxBytes)
+    if (size.isValid() && !fits(size, pictureFormatBits(int(reader.imageFormat())), maxBytes))
         return QPixmap();
     QImage image = reader.read();
-    if (image.isNull() || shownBytes(image.size(), image.depth()) > maxBytes)
+    if (image.isNull() || !fits(image.size(), image.depth(), maxBytes))
         return QPixmap();
     QPixmap picture = QPixmap::fromImage(std::move(image));
     if (pictureBytes(picture) > maxBytes)
@@ -210,6 +211,16 @@ QPixmap decodePicture(const QByteArray& bytes, qint64 maxBytes) {
     if (!buffer.open(QIODevice::ReadOnly))
         return QPixmap();
     return readPictureFrom(&buffer, maxBytes);
+}
+
+int pictureFormatBits(int format) {
+    // A damaged JPEG's header reports a format from memory that was never
+    // written (65536 or 1239258528, say), and QImage looks formats up in a
+    // table: anything past the formats it knows is unknown.  The value is
+    // taken as a number, since it may be none of the enumeration's.
+    if (format <= int(QImage::Format_Invalid) || format >= int(QImage::NImageFormats))
+        return 32;
+    return QImage::toPixelFormat(QImage::Format(format)).bitsPerPixel();
 }
 
 qint64 pictureBytes(const QPixmap& picture) {

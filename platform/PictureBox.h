@@ -120,5 +120,10 @@ QPixmap readPicture(const QString& path, qint64 maxBytes);
 // The same for a picture held in memory.
 QPixmap decodePicture(const QByteArray& bytes, qint64 maxBytes);
 
+// The bits a pixel takes in the format a decoder reports (a QImage::Format as
+// a number) before decoding; 32 for Format_Invalid and for any number that is
+// no format QImage knows.
+int pictureFormatBits(int format);
+
 // The memory a picture holds.
 qint64 pictureBytes(const QPixmap& picture);

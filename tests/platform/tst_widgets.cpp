@@ -16,11 +16,14 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 
+#include <limits>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 class TestWidgets : public QObject {
@@ -139,6 +142,77 @@ private slots:
             QVERIFY(PictureBox::heldBytes() <= PictureBox::MaxHeldBytes);
         }
         QCOMPARE(PictureBox::heldBytes(), before);
+    }
+
+    // A damaged picture reads as missing, or as much as its decoder makes of
+    // it at the size its header gives, from a file and from memory alike:
+    // whatever the header of a damaged file reports is weighed before it is
+    // used.  Headers that end before their pixels, and every cut of a small
+    // real picture.
+    void damagedPicturesReadAsMissing_data() {
+        QTest::addColumn<QByteArray>("whole"); // what the cuts are made of
+        QTest::addColumn<bool>("everyCut");    // or the bytes as they stand
+        for (const auto& [name, w, h] : {std::tuple{"8000 x 8000", 8000, 8000},
+                                         std::tuple{"60000 x 60000", 60000, 60000},
+                                         std::tuple{"-8000 x -8000", -8000, -8000}})
+            QTest::addRow("JPEG header only, claiming %s", name)
+                << testdata::jpegHeaderOnly(quint16(w), quint16(h)) << false;
+        // A picture with some detail, so that a JPEG has tables and scans.
+        QImage real(24, 16, QImage::Format_RGB32);
+        for (int y = 0; y < real.height(); ++y)
+            for (int x = 0; x < real.width(); ++x)
+                real.setPixelColor(x, y, QColor::fromHsv(x * 15, 255, 128 + y * 8));
+        for (const char* format : {"JPEG", "BMP", "PNG"}) {
+            QBuffer file;
+            QVERIFY(file.open(QIODevice::WriteOnly) && real.save(&file, format));
+            QTest::addRow("every cut of a %s", format) << file.data() << true;
+        }
+    }
+    void damagedPicturesReadAsMissing() {
+        QFETCH(QByteArray, whole);
+        QFETCH(bool, everyCut);
+        const QSize full = QImage::fromData(whole).size();
+        const QString path = dir.path() + "/damaged/picture.jpg";
+        // A header-only JPEG reports a format from memory never written: a
+        // different value on every read.
+        const int reads = everyCut ? int(whole.size()) : 200;
+        // The decoders' complaints about each damaged file are expected.
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        const auto restore = qScopeGuard([&] { qInstallMessageHandler(previous); });
+        for (int i = 0; i < reads; ++i) {
+            const QByteArray bytes = everyCut ? whole.left(i) : whole;
+            testdata::write(dir.path(), "damaged/picture.jpg", bytes);
+            const QPixmap fromFile = readPicture(path, datapath::MaxPictureFileBytes);
+            const QPixmap fromMemory = decodePicture(bytes, datapath::MaxPictureFileBytes);
+            QVERIFY2(fromFile.isNull() || fromFile.size() == full, qPrintable(QString::number(i)));
+            QCOMPARE(fromMemory.size(), fromFile.size());
+        }
+    }
+
+    // The format a decoder reports is used only when it is one QImage knows.
+    void pictureFormatBitsTakesOnlyKnownFormats_data() {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("bits");
+        QTest::newRow("invalid") << int(QImage::Format_Invalid) << 32;
+        QTest::newRow("one bit") << int(QImage::Format_Mono) << 1;
+        QTest::newRow("32 bits") << int(QImage::Format_ARGB32) << 32;
+        QTest::newRow("64 bits") << int(QImage::Format_RGBA64) << 64;
+        const auto last = QImage::Format(QImage::NImageFormats - 1);
+        QTest::newRow("the last known")
+            << int(last) << int(QImage::toPixelFormat(last).bitsPerPixel());
+        QTest::newRow("one past the last") << int(QImage::NImageFormats) << 32;
+        QTest::newRow("negative") << -1 << 32;
+        QTest::newRow("lowest") << std::numeric_limits<int>::min() << 32;
+        // Values a damaged JPEG's header was seen to report.
+        QTest::newRow("65536") << 65536 << 32;
+        QTest::newRow("7274601") << 7274601 << 32;
+        QTest::newRow("1239258528") << 1239258528 << 32;
+    }
+    void pictureFormatBitsTakesOnlyKnownFormats() {
+        QFETCH(int, format);
+        QFETCH(int, bits);
+        QCOMPARE(pictureFormatBits(format), bits);
     }
 
     void pictureBoxWithMissingFileIsEmptyAndRemembersName() {

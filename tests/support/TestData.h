@@ -31,6 +31,10 @@ inline QString write(const QString& dir, const QString& relative, const QByteArr
 QString writePicture(const QString& dir, const QString& relative, QSize size, QColor colour,
                      QImage::Format format = QImage::Format_RGB32);
 
+// The header of a baseline JPEG that claims a picture of width x height and
+// ends before any picture data, as a file cut short after its frame header.
+QByteArray jpegHeaderOnly(quint16 width, quint16 height);
+
 // Windows-1251 bytes of a text.
 inline QByteArray cp1251(const QString& text) {
     QStringEncoder enc("windows-1251");
