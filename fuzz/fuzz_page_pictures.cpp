@@ -1,6 +1,9 @@
-// The cap on a page's pictures on arbitrary text: once a page is capped,
-// Qt's rich-text reader must find no more pictures in it than the cap,
-// however the page spells them.  The first byte picks the cap (0 to 3); the
+// The cap on a page's pictures on arbitrary text, held against Qt's
+// rich-text reader itself.  A page the reader alone reads with no more
+// pictures than the cap must read the same once prepared: the same text and
+// the same pictures.  A page with more must hold no more than the cap once
+// prepared, the reader's first ones, with the same text beside them (but for
+// white space and line breaks, which a picture left out may change).  The first byte picks the cap (0 to 3); the
 // rest is the page, as UTF-8.
 
 #include "platform/core/PageHtml.h"
@@ -13,13 +16,20 @@
 
 namespace {
 
-int picturesOf(const QTextDocument& document) {
-    int n = 0;
+QStringList pictureNames(const QTextDocument& document) {
+    QStringList names;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it)
             if (it.fragment().charFormat().isImageFormat())
-                n += it.fragment().length();
-    return n;
+                for (int i = 0; i < it.fragment().length(); ++i)
+                    names << it.fragment().charFormat().toImageFormat().name();
+    return names;
+}
+
+QString textBesidePictures(const QTextDocument& document) {
+    QString text = document.toPlainText();
+    text.removeIf([](QChar c) { return c.isSpace() || c == QChar::ObjectReplacementCharacter; });
+    return text;
 }
 
 } // namespace
@@ -27,6 +37,7 @@ int picturesOf(const QTextDocument& document) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     return 0;
 }
 
@@ -36,9 +47,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int cap = data[0] % 4;
     const QString page = QString::fromUtf8(reinterpret_cast<const char*>(data + 1),
                                            static_cast<qsizetype>(size - 1));
-    QTextDocument document;
-    document.setHtml(pagehtml::withPicturesUpTo(page, cap));
-    if (picturesOf(document) > cap)
+    QTextDocument alone, prepared;
+    alone.setHtml(page);
+    prepared.setHtml(pagehtml::withPicturesUpTo(page, cap));
+    const QStringList read = pictureNames(alone);
+    const QStringList shown = pictureNames(prepared);
+    if (read.size() <= cap) {
+        if (shown != read || prepared.toPlainText() != alone.toPlainText())
+            std::abort();
+    } else if (shown != read.first(cap) ||
+               textBesidePictures(prepared) != textBesidePictures(alone)) {
         std::abort();
+    }
     return 0;
 }

@@ -1,153 +1,303 @@
 #include "platform/core/PageHtml.h"
 
-#include <optional>
+#include <vector>
 
 // The rules below are those of Qt's rich-text reader (QTextHtmlParser and
-// the importer in front of it), taken from its source and tried spelling by
-// spelling against it; tst_widgets and fuzz_page_pictures hold the reader to
-// them.  They are applied to every '<' of the page wherever it stands (in a
-// comment, an attribute or a style sheet too), so a picture is never missed:
-// a '<' that the reader skips is at worst counted once too often.
+// the importer in front of it), taken from its source and tried against it;
+// tst_widgets and fuzz_page_pictures hold the reader to them.  The reader
+// splits a page into tags the same way whatever the tags are: a '<' opens a
+// tag wherever it stands in text, and a tag ends where its name, attributes
+// and the rest up to its '>' end.  So the tags of a page, and which of them
+// are pictures, are found in one pass, as the reader finds them.
 
 namespace pagehtml {
 
 namespace {
 
-// A tag name longer than this is no picture, however it is lowercased.
-constexpr qsizetype MaxName = 8;
+const QLatin1String StartMarker("<!--StartFragment-->");
+const QLatin1String EndMarker("<!--EndFragment-->");
+// The marker of Qt 3's rich text, which the reader keeps for a fragment.
+const QLatin1String Qt3Marker("<meta name=\"qrichtext\" content=\"1\" />");
 
-// The reader's entity after a '&' at t[at - 1]: what it stands for and where
-// the text goes on, or nothing where the reader keeps the '&' itself or
-// reads a named entity (no named entity is a letter of "img").
-std::optional<QString> numericEntity(QStringView t, qsizetype& at) {
-    const qsizetype from = at;
-    qsizetype end = from;
-    while (end < t.size()) {
-        const QChar c = t[end++];
-        // Up to eight characters and a semicolon, or the end of the text.
-        if (c.isSpace() || end - from > 9)
-            return std::nullopt;
-        if (c == u';')
-            break;
-    }
-    QStringView entity = t.mid(from, end - from);
-    if (entity.endsWith(u';'))
-        entity.chop(1);
-    if (entity.size() < 2 || entity[0] != u'#')
-        return std::nullopt;
-    entity = entity.mid(1);
-    int base = 10;
-    if (entity[0].toLower() == u'x') {
-        entity = entity.mid(1);
-        base = 16;
-    }
-    bool ok = false;
-    const uint code = entity.toUInt(&ok, base);
-    if (!ok)
-        return std::nullopt;
-    at = end;
-    // Codes 0x80 to 0x9F stand for Windows-1252 characters, none of them a
-    // letter; a code beyond Unicode may be cut to its low 16 bits.
-    if (QChar::requiresSurrogates(code)) {
-        const QChar pair[] = {QChar(QChar::highSurrogate(code)), QChar(QChar::lowSurrogate(code))};
-        return QString(pair, 2);
-    }
-    return QString(QChar(char16_t(code & 0xFFFF)));
+// The part of a page the reader reads, [from, to): a page that marks a
+// clipboard fragment is cut to it, once.
+struct Part {
+    qsizetype from = 0;
+    qsizetype to = 0;
+    bool cut = false;
+};
+
+Part readPart(QStringView html) {
+    const qsizetype start = html.indexOf(StartMarker);
+    if (start < 0)
+        return {0, html.size(), false};
+    const qsizetype end = html.indexOf(EndMarker);
+    return {start, start < end ? end : html.size(), true};
 }
 
-// The tag name the reader takes from t[at] on (quoted or not, entities
-// decoded), as far as it could still be a picture's; nothing once it cannot.
-std::optional<QString> tagName(QStringView t, qsizetype at) {
-    QString name;
-    const auto add = [&](const QString& s) {
-        name += s;
-        return name.size() <= MaxName;
-    };
-    // A character as written, where the text goes on at t[at]: an entity
-    // (where the reader decodes them) stands for what it decodes to.
-    const auto take = [&](QChar c, bool entities) {
-        if (c != u'&' || !entities)
-            return add(c);
-        const std::optional<QString> decoded = numericEntity(t, at);
-        return decoded && add(*decoded);
-    };
-    const qsizetype len = t.size();
-    if (at < len && (t[at] == u'"' || t[at] == u'\'')) {
-        const QChar quote = t[at++];
-        while (at < len) {
-            const QChar c = t[at++];
-            // A single quote ends the name unless a backslash stands before it.
-            if (c == quote && (quote == u'"' || t[at - 2] != u'\\'))
-                break;
-            if (!take(c, quote == u'"'))
-                return std::nullopt;
+// Whether the characters of a word spell "img" in any case.  No other
+// character lowercases to one of its letters, and none lowercases to fewer
+// characters than it has, so the word is its three letters and no more.
+class ImgSpelling {
+public:
+    void add(char16_t c) {
+        any_ = true;
+        if (length_ < 3 && char16_t(c | 0x20) == u"img"[length_])
+            ++length_;
+        else
+            length_ = Mismatch;
+    }
+    // A character that an entity stands for.
+    void add(char32_t code) {
+        if (QChar::requiresSurrogates(code)) {
+            add(QChar::highSurrogate(code));
+            add(QChar::lowSurrogate(code));
+        } else {
+            add(char16_t(code));
         }
-        return name;
     }
-    while (at < len) {
-        const QChar c = t[at];
-        if (c == u'>' || c == u'<' || c == u'=' || c.isSpace() ||
-            (c == u'/' && at + 1 < len && t[at + 1] == u'>'))
-            break;
-        ++at;
-        if (!take(c, true))
-            return std::nullopt;
-    }
-    return name;
-}
+    bool empty() const { return !any_; }
+    bool isImg() const { return length_ == 3; }
 
-// The part of a page the reader reads: a page that marks a clipboard
-// fragment is cut to it (and keeps the marker of Qt 3's rich text).  The cut
-// is made until it changes nothing, so that the reader's own cut of the
-// result leaves it as it is.
-QString asRead(QString html) {
-    const QString start = QStringLiteral("<!--StartFragment-->");
-    const QString end = QStringLiteral("<!--EndFragment-->");
-    const QString qt3 = QStringLiteral("<meta name=\"qrichtext\" content=\"1\" />");
-    for (;;) {
-        const qsizetype from = html.indexOf(start);
-        if (from < 0)
-            return html;
-        const qsizetype to = html.indexOf(end);
-        QString cut = from < to ? html.mid(from, to - from) : html.mid(from);
-        if (html.contains(qt3))
-            cut.prepend(qt3);
-        if (cut == html)
-            return html;
-        html = std::move(cut);
+private:
+    static constexpr int Mismatch = 4;
+    int length_ = 0;
+    bool any_ = false;
+};
+
+// One tag as the reader reads it: [begin, end) of the text, `begin` at its
+// '<'; `textFrom` is where the text before it begins (the end of the tag
+// before it).
+struct Tag {
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    qsizetype textFrom = 0;
+    bool picture = false;
+};
+
+// Reads the tags of a text in the reader's way, one after the other.
+class TagReader {
+public:
+    explicit TagReader(QStringView text) : t_(text), len_(text.size()) {}
+
+    bool next(Tag& tag) {
+        const qsizetype open = t_.indexOf(u'<', pos_);
+        if (open < 0)
+            return false;
+        tag.textFrom = pos_;
+        tag.begin = open;
+        pos_ = open + 1;
+        tag.picture = readTag();
+        tag.end = pos_;
+        return true;
     }
+
+private:
+    bool at(char16_t c, qsizetype ahead = 0) const {
+        return pos_ + ahead < len_ && t_[pos_ + ahead] == c;
+    }
+
+    void eatSpace() {
+        while (pos_ < len_ && t_[pos_].isSpace() && t_[pos_] != QChar::ParagraphSeparator)
+            ++pos_;
+    }
+
+    void skipPast(char16_t c) {
+        const qsizetype found = t_.indexOf(c, pos_);
+        pos_ = found < 0 ? len_ : found + 1;
+    }
+
+    // The tag after a '<'; whether it is a picture.
+    bool readTag() {
+        eatSpace();
+        if (at(u'!')) {
+            // A comment runs to "-->", any other declaration to its '>'.
+            ++pos_;
+            if (at(u'-') && at(u'-', 1)) {
+                const qsizetype end = t_.indexOf(QLatin1String("-->"), pos_ + 2);
+                pos_ = end < 0 ? len_ : end + 3;
+            } else {
+                skipPast(u'>');
+            }
+            return false;
+        }
+        if (at(u'/')) {
+            ++pos_;
+            word();
+            skipPast(u'>');
+            return false;
+        }
+        const bool picture = word().isImg();
+        // Attributes only after a space; the tag then runs to its '>'.
+        if (pos_ < len_ && t_[pos_].isSpace())
+            attributes();
+        skipPast(u'>');
+        return picture;
+    }
+
+    void attributes() {
+        while (pos_ < len_) {
+            eatSpace();
+            if (at(u'>') || at(u'/'))
+                return;
+            if (word().empty())
+                return;
+            eatSpace();
+            if (at(u'=')) {
+                ++pos_;
+                eatSpace();
+                word();
+            }
+        }
+    }
+
+    // A word, quoted or not, with its entities where the reader decodes
+    // them.  Only numeric entities matter: no named one stands for a letter
+    // of "img", and none holds a character that ends a word.
+    ImgSpelling word() {
+        ImgSpelling spelling;
+        const auto take = [&](QChar c, bool entities) {
+            if (c != u'&' || !entities)
+                spelling.add(c.unicode());
+            else if (const char32_t code = numericEntity(); code != NoEntity)
+                spelling.add(code);
+            else
+                spelling.add(u'&');
+        };
+        if (at(u'"')) {
+            ++pos_;
+            while (pos_ < len_) {
+                const QChar c = t_[pos_++];
+                if (c == u'"')
+                    break;
+                take(c, true);
+            }
+        } else if (at(u'\'')) {
+            ++pos_;
+            while (pos_ < len_) {
+                const QChar c = t_[pos_++];
+                // A single quote ends the word unless a backslash stands
+                // before it.
+                if (c == u'\'' && t_[pos_ - 2] != u'\\')
+                    break;
+                take(c, false);
+            }
+        } else {
+            while (pos_ < len_) {
+                const QChar c = t_[pos_];
+                if (c == u'>' || c == u'<' || c == u'=' || c.isSpace() ||
+                    (c == u'/' && at(u'>', 1)))
+                    break;
+                ++pos_;
+                take(c, true);
+            }
+        }
+        return spelling;
+    }
+
+    static constexpr char32_t NoEntity = ~char32_t(0);
+
+    // The code of a numeric entity after a '&' at t_[pos_ - 1], and the
+    // text goes on after it; NoEntity where the reader keeps the '&' itself
+    // or reads a named entity.
+    char32_t numericEntity() {
+        const qsizetype from = pos_;
+        qsizetype end = from;
+        // Up to eight characters and a semicolon, or the end of the text.
+        while (end < len_) {
+            const QChar c = t_[end++];
+            if (c.isSpace() || end - from > 9)
+                return NoEntity;
+            if (c == u';')
+                break;
+        }
+        QStringView entity = t_.mid(from, end - from);
+        if (entity.endsWith(u';'))
+            entity.chop(1);
+        if (entity.size() < 2 || entity[0] != u'#')
+            return NoEntity;
+        entity = entity.mid(1);
+        int base = 10;
+        if (entity[0].toLower() == u'x') {
+            entity = entity.mid(1);
+            base = 16;
+        }
+        bool ok = false;
+        const uint code = entity.toUInt(&ok, base);
+        if (!ok)
+            return NoEntity;
+        pos_ = end;
+        // Codes 0x80 to 0x9F stand for Windows-1252 characters, none of them
+        // a letter.
+        return code;
+    }
+
+    QStringView t_;
+    qsizetype len_;
+    qsizetype pos_ = 0;
+};
+
+// Whether the reader's entity after a '&' at text[at] runs into text[limit]:
+// it reads up to a semicolon, at most nine characters, and gives up at a
+// space.
+bool entityReaches(QStringView text, qsizetype at, qsizetype limit) {
+    if (limit - at > 9)
+        return false;
+    for (qsizetype i = at + 1; i < limit; ++i)
+        if (text[i] == u';' || text[i].isSpace())
+            return false;
+    return true;
 }
 
 } // namespace
 
-bool startsPicture(QStringView html, qsizetype at) {
-    qsizetype pos = at + 1;
-    while (pos < html.size() && html[pos].isSpace() && html[pos] != QChar::ParagraphSeparator)
-        ++pos;
-    if (pos < html.size() && (html[pos] == u'!' || html[pos] == u'/'))
-        return false;
-    const std::optional<QString> name = tagName(html, pos);
-    return name && name->toLower() == QLatin1String("img");
+int picturesOf(QStringView html) {
+    const Part part = readPart(html);
+    TagReader reader(html.mid(part.from, part.to - part.from));
+    int n = 0;
+    for (Tag tag; reader.next(tag);)
+        n += tag.picture;
+    return n;
 }
 
 QString withPicturesUpTo(const QString& html, int count) {
-    const QString text = asRead(html);
-    QString kept;
-    qsizetype from = 0;
+    const Part part = readPart(html);
+    const QStringView read = QStringView(html).mid(part.from, part.to - part.from);
+    std::vector<Tag> past;
     int seen = 0;
-    for (qsizetype at = text.indexOf(u'<'); at >= 0; at = text.indexOf(u'<', at + 1)) {
-        if (!startsPicture(text, at) || ++seen <= count)
-            continue;
-        // "<!" opens a declaration, which the reader skips up to the next
-        // '>'.  Nothing after the '<' changes, so no other tag of the page
-        // becomes a picture.
-        kept += QStringView(text).mid(from, at + 1 - from);
-        kept += u'!';
-        from = at + 1;
+    TagReader reader(read);
+    for (Tag tag; reader.next(tag);)
+        if (tag.picture && ++seen > count)
+            past.push_back(tag);
+    if (past.empty())
+        return html;
+
+    // The tags past the cap are cut out whole.  Between two tags there is
+    // only text, so the text on either side of a cut meets, and the reader
+    // goes on from where the tag ended.  Only an entity can read across the
+    // cut: one that ran into the tag's '<' and was kept as written; its '&'
+    // is written "&amp;", which reads the same and still ends there.
+    QString kept;
+    kept.reserve(html.size());
+    qsizetype from = 0;
+    for (const Tag& tag : past) {
+        const qsizetype textFrom = std::max(tag.textFrom, tag.begin - 9);
+        for (qsizetype at = textFrom; at < tag.begin; ++at) {
+            if (read[at] != u'&' || !entityReaches(read, at, tag.begin))
+                continue;
+            kept += QStringView(html).mid(from, part.from + at - from);
+            kept += QLatin1String("&amp;");
+            from = part.from + at + 1;
+        }
+        kept += QStringView(html).mid(from, part.from + tag.begin - from);
+        from = part.from + tag.end;
     }
-    if (seen <= count)
-        return text;
-    kept += QStringView(text).mid(from);
+    kept += QStringView(html).mid(from);
+    // The reader keeps the marker of Qt 3's rich text for a fragment when the
+    // page holds it anywhere; one that stood only inside a picture cut out
+    // goes before the fragment, where it is not read.
+    if (part.cut && !kept.contains(Qt3Marker) && html.contains(Qt3Marker))
+        kept.prepend(Qt3Marker);
     return kept;
 }
 

@@ -548,46 +548,122 @@ private slots:
         }
     }
 
-    // However the page spells a picture, the reader takes no more of them
-    // than the cap, and the page's text past them still shows.
-    void pagePaneCapsPicturesInEverySpelling_data() {
-        QTest::addColumn<QString>("spelling");
-        QTest::addColumn<int>("shown"); // of MaxPagePictures + 40 spelt
-        const int all = QtPagePane::MaxPagePictures;
-        QTest::newRow("plain") << "<img src=\"p.bmp\">" << all;
-        QTest::newRow("capitals") << "<IMG SRC=p.bmp>" << all;
-        QTest::newRow("space before the name") << "< img src=p.bmp>" << all;
-        QTest::newRow("line break and no-break space") << "<\n\u00a0\timg src=p.bmp>" << all;
-        QTest::newRow("decimal entity") << "<im&#103; src=p.bmp>" << all;
-        QTest::newRow("hex entity, leading zeros") << "<&#X0069;m&#x67; src=p.bmp>" << all;
-        QTest::newRow("entity with a sign") << "<im&#+103; src=p.bmp>" << all;
-        QTest::newRow("double quotes") << "<\"img\" src=p.bmp>" << all;
-        QTest::newRow("double quotes, entity") << "<\"i&#109;g\" src=p.bmp>" << all;
-        QTest::newRow("single quotes") << "<'iMg' src=p.bmp>" << all;
-        QTest::newRow("self-closed") << "<img/>" << all;
-        QTest::newRow("mixed") << "<img src=p.bmp>< IMG src=p.bmp><\"im&#103;\" src=p.bmp>" << all;
-        // A picture spelt inside an attribute is counted too, though the
-        // reader skips it.
-        QTest::newRow("one in an attribute") << "<img alt='<img src=p.bmp>' src=p.bmp>" << all / 2;
-    }
-    void pagePaneCapsPicturesInEverySpelling() {
-        QFETCH(QString, spelling);
-        QFETCH(int, shown);
-        picture("htm/spell/p.bmp", {2, 2});
-        QString html = "<html><head><meta charset=\"utf-8\"></head><body><p>pictures</p><p>";
-        for (int i = 0; i < QtPagePane::MaxPagePictures + 40; ++i)
-            html += spelling;
-        html += "</p><p>after them</p></body></html>";
-        testdata::write(dir.path(), "htm/spell/page.htm", html.toUtf8());
-        // The spelling is one the reader takes as a picture.
+    // The pages below as the reader alone reads them, and as the pane reads
+    // them.  A page within the cap reads the same: the same text, the same
+    // pictures, the same formatting.  Of a page over the cap the pane shows
+    // the reader's first pictures up to the cap, and the same text but for
+    // the white space and line breaks beside the pictures it left out.
+    void checkReadsAsTheReaderAlone(const QString& page) {
+        const QByteArray bytes = page.toUtf8();
+        testdata::write(dir.path(), "htm/read/page.htm", bytes);
         QTextDocument alone;
-        alone.setHtml(spelling);
-        QVERIFY(picturesOf(alone) >= 1);
-
+        alone.setHtml(QtPagePane::decodePage(bytes));
         QtPagePane pane;
-        pane.ShowPage(dir.path() + "/htm/spell/page.htm");
-        QCOMPARE(picturesOf(*pane.document()), shown);
-        QVERIFY(pane.toPlainText().contains("after them"));
+        pane.ShowPage(dir.path() + "/htm/read/page.htm");
+        const QStringList read = pictureNames(alone);
+        const QStringList shown = pictureNames(*pane.document());
+        if (read.size() <= QtPagePane::MaxPagePictures) {
+            QCOMPARE(pane.toPlainText(), alone.toPlainText());
+            QCOMPARE(shown, read);
+            QCOMPARE(pane.document()->toHtml(), alone.toHtml());
+        } else {
+            QCOMPARE(shown, read.first(QtPagePane::MaxPagePictures));
+            QCOMPARE(textBesidePictures(*pane.document()), textBesidePictures(alone));
+        }
+    }
+
+    // The names of the pictures a document holds, in order.
+    static QStringList pictureNames(const QTextDocument& document) {
+        QStringList names;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isImageFormat())
+                    for (int i = 0; i < it.fragment().length(); ++i)
+                        names << it.fragment().charFormat().toImageFormat().name();
+        return names;
+    }
+
+    // The text of a document without its pictures and its white space: a
+    // picture left out may take a space or a line break with it, or leave
+    // text that followed a paragraph in a paragraph of its own.
+    static QString textBesidePictures(const QTextDocument& document) {
+        QString text = document.toPlainText();
+        text.removeIf([](QChar c) { return c.isSpace() || c == QChar::ObjectReplacementCharacter; });
+        return text;
+    }
+
+    // However the page spells a picture, the reader takes no more of them
+    // than the cap, and the page's text past them still shows; a page that
+    // marks a clipboard fragment is read as the reader reads it, whatever
+    // the order of its markers.
+    void pagePaneReadsPagesAsTheReaderAlone_data() {
+        QTest::addColumn<QString>("page");
+        const QString head = "<html><head><meta charset=\"utf-8\"></head><body>";
+        const auto spelt = [&](const QString& spelling) {
+            QString page = head + "<p>pictures</p><p>";
+            for (int i = 0; i < QtPagePane::MaxPagePictures + 40; ++i)
+                page += spelling;
+            return page + "</p><p>after them</p></body></html>";
+        };
+        QTest::newRow("plain") << spelt("<img src=\"p.bmp\">");
+        QTest::newRow("capitals") << spelt("<IMG SRC=p.bmp>");
+        QTest::newRow("space before the name") << spelt("< img src=p.bmp>");
+        QTest::newRow("line break and no-break space") << spelt("<\n\u00a0\timg src=p.bmp>");
+        QTest::newRow("decimal entity") << spelt("<im&#103; src=p.bmp>");
+        QTest::newRow("hex entity, leading zeros") << spelt("<&#X0069;m&#x67; src=p.bmp>");
+        QTest::newRow("entity with a sign") << spelt("<im&#+103; src=p.bmp>");
+        QTest::newRow("entities beyond 16 bits")
+            << spelt("<&#x10069;mg src=p.bmp><&#x110069;mg src=p.bmp><&#4294967401;mg>");
+        QTest::newRow("double quotes") << spelt("<\"img\" src=p.bmp>");
+        QTest::newRow("double quotes, entity") << spelt("<\"i&#109;g\" src=p.bmp>");
+        QTest::newRow("single quotes") << spelt("<'iMg' src=p.bmp>");
+        QTest::newRow("self-closed") << spelt("<img/>");
+        QTest::newRow("mixed") << spelt("<img src=p.bmp>< IMG src=p.bmp><\"im&#103;\" src=p.bmp>");
+        QTest::newRow("'>' in a quoted attribute") << spelt("<img alt=\"a > b\" src=p.bmp> c ");
+        QTest::newRow("'>' in a single-quoted name") << spelt("<img 'x>y'=z src=p.bmp>d");
+        QTest::newRow("one in an attribute") << spelt("<img alt='<img src=p.bmp>' src=p.bmp>");
+        QTest::newRow("entity cut by a picture") << spelt("&#10<img src=p.bmp>3;");
+        // Within the cap, however many are spelt where the reader reads none.
+        QString hidden = head + "<p>";
+        for (int i = 0; i < QtPagePane::MaxPagePictures + 40; ++i)
+            hidden += "<!-- <img src=p.bmp> --><p title='<img src=p.bmp>'>x</p>";
+        QTest::newRow("pictures in comments and attributes") << hidden + "<img src=p.bmp></p>";
+
+        // A picture and text around the two markers, in every order.
+        const QString start = "<!--StartFragment-->", end = "<!--EndFragment-->";
+        const QString picture = "<img src=p.bmp>";
+        QTest::newRow("end before start")
+            << head + "<p>Intro</p>" + end + start + "<p>Part one</p>" + end +
+                   "<p>Part two</p><p>Part three</p>" + picture;
+        QTest::newRow("start only")
+            << head + "<p>Intro</p>" + start + "<p>Part one</p>" + picture + "<p>Part two</p>";
+        QTest::newRow("end only")
+            << head + "<p>Intro</p>" + picture + end + "<p>Part one</p>" + picture;
+        QTest::newRow("start before end") << head + "<p>Intro</p>" + start + "<p>Part one</p>" +
+                                                 picture + end + "<p>Part two</p>" + picture;
+        QTest::newRow("two starts") << head + "<p>Intro</p>" + start + "<p>Part one</p>" + start +
+                                           picture + end + "<p>Part two</p>";
+        QTest::newRow("two ends") << head + start + "<p>Part one</p>" + picture + end +
+                                         "<p>Part two</p>" + end + "<p>Part three</p>" + picture;
+        QTest::newRow("two ends, then start")
+            << head + end + "<p>Intro</p>" + end + start + "<p>Part one</p>" + picture + end +
+                   "<p>Part two</p>" + picture;
+        QTest::newRow("Qt 3 marker")
+            << head + "<meta name=\"qrichtext\" content=\"1\" />" + end + start +
+                   "<p>Part   one</p>  <!-- x -->  " + picture + end + "<p>Part two</p>";
+        // The marker of Qt 3's rich text, only in a picture past the cap.
+        QString qt3 = head + start + "<p>";
+        for (int i = 0; i < QtPagePane::MaxPagePictures; ++i)
+            qt3 += picture;
+        QTest::newRow("Qt 3 marker in a picture past the cap")
+            << qt3 + "<img alt='<meta name=\"qrichtext\" content=\"1\" />'>x<!-- c -->  y</p>";
+        QTest::newRow("end before start, over the cap")
+            << spelt(end + start + "<p>x</p>" + picture).replace("</body>", end + "<p>end</p>");
+    }
+    void pagePaneReadsPagesAsTheReaderAlone() {
+        QFETCH(QString, page);
+        picture("htm/read/p.bmp", {2, 2});
+        checkReadsAsTheReaderAlone(page);
     }
 
     // The reader's cut-out of a clipboard fragment makes a picture of a tag
@@ -604,10 +680,11 @@ private slots:
         QCOMPARE(picturesOf(whole), QtPagePane::MaxPagePictures);
     }
 
-    // Whatever a page holds, the reader finds no more pictures in it than
-    // the cap once the page is capped: pages made at random of the pieces
-    // that decide what the reader takes for a tag.
-    void pictureCapHoldsForAnyPage() {
+    // Pages made at random of the pieces that decide what the reader takes
+    // for a tag, read alone and once prepared for the cap: within the cap the
+    // two read the same; over it, the prepared one holds no more pictures
+    // than the cap, the reader's first ones, and the same text beside them.
+    void pictureCapReadsAnyPageAsTheReaderAlone() {
         const QStringList pieces{"<",
                                  "<",
                                  "<",
@@ -638,6 +715,10 @@ private slots:
                                  "!--",
                                  "-->",
                                  "x",
+                                 "<p>",
+                                 "</p>",
+                                 " src=a",
+                                 " src=b",
                                  "<!--StartFragment-->",
                                  "<!--EndFragment-->",
                                  "<meta name=\"qrichtext\" content=\"1\" />"};
@@ -648,10 +729,20 @@ private slots:
             const int length = 4 + random.bounded(30);
             for (int i = 0; i < length; ++i)
                 page += pieces[random.bounded(int(pieces.size()))];
-            const QString capped = pagehtml::withPicturesUpTo(page, Cap);
-            QTextDocument document;
-            document.setHtml(capped);
-            QVERIFY2(picturesOf(document) <= Cap, qPrintable(page));
+            QTextDocument alone, capped;
+            alone.setHtml(page);
+            capped.setHtml(pagehtml::withPicturesUpTo(page, Cap));
+            const QStringList read = pictureNames(alone);
+            const QStringList shown = pictureNames(capped);
+            const QByteArray utf8 = page.toUtf8();
+            const char* what = utf8.constData();
+            if (read.size() <= Cap) {
+                QVERIFY2(capped.toPlainText() == alone.toPlainText(), what);
+                QVERIFY2(shown == read, what);
+            } else {
+                QVERIFY2(shown == read.first(Cap), what);
+                QVERIFY2(textBesidePictures(capped) == textBesidePictures(alone), what);
+            }
         }
     }
 
