@@ -1,6 +1,6 @@
 #include "platform/core/PageHtml.h"
 
-#include <vector>
+#include <algorithm>
 
 // The rules below are those of Qt's rich-text reader (QTextHtmlParser and
 // the importer in front of it), taken from its source and tried against it;
@@ -263,26 +263,21 @@ int picturesOf(QStringView html) {
 QString withPicturesUpTo(const QString& html, int count) {
     const Part part = readPart(html);
     const QStringView read = QStringView(html).mid(part.from, part.to - part.from);
-    std::vector<Tag> past;
-    int seen = 0;
-    TagReader reader(read);
-    for (Tag tag; reader.next(tag);)
-        if (tag.picture && ++seen > count)
-            past.push_back(tag);
-    if (past.empty())
-        return html;
-
     // The tags past the cap are cut out whole.  Between two tags there is
     // only text, so the text on either side of a cut meets, and the reader
     // goes on from where the tag ended.  Only an entity can read across the
     // cut: one that ran into the tag's '<' and was kept as written; its '&'
     // is written "&amp;", which reads the same and still ends there.
     QString kept;
-    kept.reserve(html.size());
-    qsizetype from = 0;
-    for (const Tag& tag : past) {
-        const qsizetype textFrom = std::max(tag.textFrom, tag.begin - 9);
-        for (qsizetype at = textFrom; at < tag.begin; ++at) {
+    qsizetype from = 0; // of the page, what is not yet in `kept`
+    int seen = 0;
+    TagReader reader(read);
+    for (Tag tag; reader.next(tag);) {
+        if (!tag.picture || ++seen <= count)
+            continue;
+        if (from == 0)
+            kept.reserve(html.size());
+        for (qsizetype at = std::max(tag.textFrom, tag.begin - 9); at < tag.begin; ++at) {
             if (read[at] != u'&' || !entityReaches(read, at, tag.begin))
                 continue;
             kept += QStringView(html).mid(from, part.from + at - from);
@@ -292,6 +287,8 @@ QString withPicturesUpTo(const QString& html, int count) {
         kept += QStringView(html).mid(from, part.from + tag.begin - from);
         from = part.from + tag.end;
     }
+    if (seen <= count)
+        return html;
     kept += QStringView(html).mid(from);
     // The reader keeps the marker of Qt 3's rich text for a fragment when the
     // page holds it anywhere; one that stood only inside a picture cut out

@@ -108,6 +108,40 @@ private slots:
         }
     }
 
+    // A page of 15 MiB of pictures in one paragraph, in each spelling, next
+    // to its twin whose tags are all declarations ("<!img ...>"), which the
+    // reader skips: what the page costs beyond reading that much text is
+    // finding its pictures and leaving out those past the cap.
+    void showingAHugePage() {
+        savePicture("htm/huge/a.bmp", {16, 16});
+        constexpr qsizetype Bytes = 15 * 1024 * 1024;
+        for (const char* tag : {"<img", "< IMG", "<im&#103;", "<\"img\"", "<'img'"}) {
+            const QByteArray picture = QByteArray(tag) + " src=\"a.bmp\">";
+            QByteArray body;
+            body.reserve(Bytes);
+            while (body.size() + picture.size() <= Bytes)
+                body += picture;
+            QByteArray twin = body;
+            twin.replace("<", "<!");
+            testdata::write(dir.path(), "htm/huge/page.htm", "<html><body><p>" + body + "</p></body></html>");
+            testdata::write(dir.path(), "htm/huge/twin.htm", "<html><body><p>" + twin + "</p></body></html>");
+            QList<qint64> page, declared;
+            for (int i = 0; i < Runs; ++i) {
+                QtPagePane pane;
+                page << showing(pane, dir.path() + "\\htm\\huge\\page.htm");
+                QtPagePane twinPane;
+                declared << showing(twinPane, dir.path() + "\\htm\\huge\\twin.htm");
+            }
+            qInfo().noquote() << QStringLiteral("15 MiB of pictures spelt %1, %2 of them:")
+                                     .arg(QString::fromLatin1(tag))
+                                     .arg(body.size() / picture.size())
+                              << "\n   shown:            " << summary(page)
+                              << "\n   declared twin:    " << summary(declared)
+                              << QStringLiteral("\n   ratio of medians: %1")
+                                     .arg(median(page) / median(declared), 0, 'f', 2);
+        }
+    }
+
     // A page naming 40 one-bit pictures of 5000 x 5000 (3 MB files, 100 MB
     // each as shown): how many show, what the page holds of them, and how
     // much the process grew.
