@@ -6,9 +6,10 @@
 // the importer in front of it), taken from its source and tried against it;
 // tst_widgets and fuzz_page_pictures hold the reader to them.  The reader
 // splits a page into tags the same way whatever the tags are: a '<' opens a
-// tag wherever it stands in text, and a tag ends where its name, attributes
-// and the rest up to its '>' end.  So the tags of a page, and which of them
-// are pictures, are found in one pass, as the reader finds them.
+// tag wherever it stands in text (unless an entity before it takes it in),
+// and a tag ends where its name, attributes and the rest up to its '>' end.
+// So the tags of a page, and which of them are pictures, are found in one
+// pass, as the reader finds them.
 
 namespace pagehtml {
 
@@ -81,18 +82,35 @@ public:
     explicit TagReader(QStringView text) : t_(text), len_(text.size()) {}
 
     bool next(Tag& tag) {
-        const qsizetype open = t_.indexOf(u'<', pos_);
-        if (open < 0)
-            return false;
         tag.textFrom = pos_;
-        tag.begin = open;
-        pos_ = open + 1;
+        // The text up to the next '<'.  An entity the reader decodes is read
+        // whole, and the reader's reading of numbers stops at a NUL, so an
+        // entity such as "&#1\0<a;" takes a '<' with it.
+        for (;;) {
+            if (open_ < pos_)
+                open_ = find(u'<');
+            if (open_ == len_)
+                return false;
+            if (amp_ < pos_)
+                amp_ = find(u'&');
+            if (amp_ > open_)
+                break;
+            pos_ = amp_ + 1;
+            numericEntity();
+        }
+        tag.begin = open_;
+        pos_ = open_ + 1;
         tag.picture = readTag();
         tag.end = pos_;
         return true;
     }
 
 private:
+    qsizetype find(char16_t c) const {
+        const qsizetype found = t_.indexOf(c, pos_);
+        return found < 0 ? len_ : found;
+    }
+
     bool at(char16_t c, qsizetype ahead = 0) const {
         return pos_ + ahead < len_ && t_[pos_ + ahead] == c;
     }
@@ -235,6 +253,9 @@ private:
     QStringView t_;
     qsizetype len_;
     qsizetype pos_ = 0;
+    // The next '<' and '&' at or after where they were last looked for.
+    qsizetype open_ = -1;
+    qsizetype amp_ = -1;
 };
 
 // Whether the reader's entity after a '&' at text[at] runs into text[limit]:
@@ -266,8 +287,8 @@ QString withPicturesUpTo(const QString& html, int count) {
     // The tags past the cap are cut out whole.  Between two tags there is
     // only text, so the text on either side of a cut meets, and the reader
     // goes on from where the tag ended.  Only an entity can read across the
-    // cut: one that ran into the tag's '<' and was kept as written; its '&'
-    // is written "&amp;", which reads the same and still ends there.
+    // cut: one that ran into the tag's '<' and was kept as written.  A space
+    // in the cut ends it there as before.
     QString kept;
     qsizetype from = 0; // of the page, what is not yet in `kept`
     int seen = 0;
@@ -275,16 +296,15 @@ QString withPicturesUpTo(const QString& html, int count) {
     for (Tag tag; reader.next(tag);) {
         if (!tag.picture || ++seen <= count)
             continue;
-        if (from == 0)
+        if (seen == count + 1)
             kept.reserve(html.size());
-        for (qsizetype at = std::max(tag.textFrom, tag.begin - 9); at < tag.begin; ++at) {
-            if (read[at] != u'&' || !entityReaches(read, at, tag.begin))
-                continue;
-            kept += QStringView(html).mid(from, part.from + at - from);
-            kept += QLatin1String("&amp;");
-            from = part.from + at + 1;
-        }
         kept += QStringView(html).mid(from, part.from + tag.begin - from);
+        for (qsizetype at = std::max(tag.textFrom, tag.begin - 9); at < tag.begin; ++at) {
+            if (read[at] == u'&' && entityReaches(read, at, tag.begin)) {
+                kept += u' ';
+                break;
+            }
+        }
         from = part.from + tag.end;
     }
     if (seen <= count)

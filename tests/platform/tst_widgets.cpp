@@ -623,6 +623,11 @@ private slots:
         QTest::newRow("'>' in a single-quoted name") << spelt("<img 'x>y'=z src=p.bmp>d");
         QTest::newRow("one in an attribute") << spelt("<img alt='<img src=p.bmp>' src=p.bmp>");
         QTest::newRow("entity cut by a picture") << spelt("&#10<img src=p.bmp>3;");
+        // The reader reads a number up to a NUL: "&#1\0<a;" is one entity.
+        const QString nul(QChar(0));
+        QTest::newRow("entity taking a '<'") << spelt("&#1" + nul + "<a;<img src=p.bmp>");
+        QTest::newRow("entity that a cut would join")
+            << spelt("<img src=p.bmp>&#1" + nul + "<img src=p.bmp><x;<img src=p.bmp>");
         // Within the cap, however many are spelt where the reader reads none.
         QString hidden = head + "<p>";
         for (int i = 0; i < QtPagePane::MaxPagePictures + 40; ++i)
