@@ -258,11 +258,11 @@ private:
     qsizetype amp_ = -1;
 };
 
-// Whether the reader's entity after a '&' at text[at] runs into text[limit]:
-// it reads up to a semicolon, at most nine characters, and gives up at a
-// space.
+// Whether the reader's entity after a '&' at text[at] reads text[limit]: it
+// reads up to a semicolon and gives up at a space, or at a tenth character
+// (which it reads all the same; at the end of the text there is none).
 bool entityReaches(QStringView text, qsizetype at, qsizetype limit) {
-    if (limit - at > 9)
+    if (limit - at > 10)
         return false;
     for (qsizetype i = at + 1; i < limit; ++i)
         if (text[i] == u';' || text[i].isSpace())
@@ -299,7 +299,7 @@ QString withPicturesUpTo(const QString& html, int count) {
         if (seen == count + 1)
             kept.reserve(html.size());
         kept += QStringView(html).mid(from, part.from + tag.begin - from);
-        for (qsizetype at = std::max(tag.textFrom, tag.begin - 9); at < tag.begin; ++at) {
+        for (qsizetype at = std::max(tag.textFrom, tag.begin - 10); at < tag.begin; ++at) {
             if (read[at] == u'&' && entityReaches(read, at, tag.begin)) {
                 kept += u' ';
                 break;

@@ -628,6 +628,12 @@ private slots:
         QTest::newRow("entity taking a '<'") << spelt("&#1" + nul + "<a;<img src=p.bmp>");
         QTest::newRow("entity that a cut would join")
             << spelt("<img src=p.bmp>&#1" + nul + "<img src=p.bmp><x;<img src=p.bmp>");
+        // An entity that ran into the last picture by its tenth character.
+        QString last = head + "<p>";
+        for (int i = 0; i < QtPagePane::MaxPagePictures; ++i)
+            last += "<img src=p.bmp>";
+        QTest::newRow("entity ended by the last picture")
+            << last + "&#1" + nul + "aaaaaa<img src=p.bmp>";
         // Within the cap, however many are spelt where the reader reads none.
         QString hidden = head + "<p>";
         for (int i = 0; i < QtPagePane::MaxPagePictures + 40; ++i)
