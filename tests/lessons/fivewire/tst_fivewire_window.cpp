@@ -728,8 +728,7 @@ private slots:
 
         for (const StepButtonRow& b : StepButtons) {
             const QString pageBefore = m->WB1->CurrentPage();
-            QTest::mouseClick(m->Frame1->findChild<QPushButton*>(QString::fromUtf8(b.name)),
-                              Qt::LeftButton);
+            QTest::mouseClick(button(m, b.name), Qt::LeftButton);
             // Комманда6 only writes the switch position.
             QCOMPARE(m->WB1->CurrentPage(), QString::fromUtf8(b.name) == "Комманда6"
                                                 ? pageBefore
