@@ -83,20 +83,20 @@ inline QStringList dataPicturesShown() {
 }
 
 // What the windows show of damaged pictures that must all show as missing:
-// the data pictures shown, and any bytes the picture boxes hold beyond what
-// they held when the watch began.  Empty when all is as it should be, and
-// always when the pictures need not all be missing.
+// the data pictures shown ("box file") and any bytes the picture boxes hold
+// beyond what they held when the watch began.  Empty when all is as it
+// should be, and always when the pictures need not all be missing.
 struct Watch {
     bool allMissing;
     qint64 held = PictureBox::heldBytes();
 
-    QStringList shown() const {
+    QString shown() const {
         if (!allMissing)
             return {};
         QStringList out = dataPicturesShown();
         if (PictureBox::heldBytes() != held)
             out << QStringLiteral("%1 bytes held").arg(PictureBox::heldBytes() - held);
-        return out;
+        return out.join(QStringLiteral("; "));
     }
 };
 
@@ -113,7 +113,7 @@ struct QuietDecoder {
 struct TestWalk {
     int questions = 0;
     int withPicture = 0; // questions shown with the picture viewer
-    QStringList shown;   // what `watch` saw on any screen
+    QString shown;       // what `watch` saw on the screens, each sight once
 };
 
 // Takes the final test from a lesson window whose test panel is shown:
@@ -123,6 +123,11 @@ struct TestWalk {
 // enlarged once for each question picture, which loads it again.  False when
 // a screen does not come.
 inline bool takeTheTest(QPushButton* startTest, const Watch& watch, TestWalk& walk) {
+    const auto look = [&] {
+        const QString seen = watch.shown();
+        if (!seen.isEmpty() && !walk.shown.contains(seen))
+            walk.shown += (walk.shown.isEmpty() ? "" : "; ") + seen;
+    };
     QTest::mouseClick(startTest, Qt::LeftButton);
     shell::FrmFullTest* intro = shell::frmFullTest().loaded();
     if (!intro || !intro->isVisible())
@@ -131,7 +136,7 @@ inline bool takeTheTest(QPushButton* startTest, const Watch& watch, TestWalk& wa
     QTest::mouseMove(intro->cmdSTART, QPoint(3, 3));
     if (intro->cmdSTART->pictureFile() != intro->cmdSTART->pointerOverFile())
         return false;
-    walk.shown += watch.shown();
+    look();
     QTest::mouseClick(intro->cmdSTART, Qt::LeftButton);
     shell::FullTST* q = shell::fullTST().loaded();
     if (!q)
@@ -142,7 +147,7 @@ inline bool takeTheTest(QPushButton* startTest, const Watch& watch, TestWalk& wa
             ++walk.withPicture;
             QTest::mouseClick(viewer->comm2, Qt::LeftButton);
         }
-        walk.shown += watch.shown();
+        look();
         QTest::mouseClick(q->OKKEY, Qt::LeftButton);
     }
     shell::FrmFULLtestEND* end = shell::frmFULLtestEND().loaded();
@@ -152,9 +157,8 @@ inline bool takeTheTest(QPushButton* startTest, const Watch& watch, TestWalk& wa
     QTest::mouseMove(end->cmdEXIT, QPoint(3, 3));
     if (end->cmdEXIT->pictureFile() != end->cmdEXIT->pointerOverFile())
         return false;
-    walk.shown += watch.shown();
+    look();
     QTest::mouseClick(end->cmdEXIT, Qt::LeftButton);
-    walk.shown.removeDuplicates();
     return true;
 }
 

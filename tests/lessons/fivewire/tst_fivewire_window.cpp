@@ -724,7 +724,7 @@ private slots:
         FrmMain* m = open();
         QVERIFY(m);
         QCOMPARE(m->WB1->CurrentPage(), lit("\\data\\htm\\1.htm"));
-        QCOMPARE(watch.shown(), QStringList());
+        QCOMPARE(watch.shown(), QString());
 
         for (const StepButtonRow& b : StepButtons) {
             const QString pageBefore = m->WB1->CurrentPage();
@@ -733,7 +733,7 @@ private slots:
             QCOMPARE(m->WB1->CurrentPage(), QString::fromUtf8(b.name) == "Комманда6"
                                                 ? pageBefore
                                                 : stagePage(b.chain, b.stage));
-            QCOMPARE(watch.shown(), QStringList());
+            QCOMPARE(watch.shown(), QString());
         }
 
         struct Walk {
@@ -756,7 +756,7 @@ private slots:
                                          : k == 3 ? pageBefore
                                                   : stagePage(w.chain, k);
                 QCOMPARE(m->WB1->CurrentPage(), expected);
-                QCOMPARE(watch.shown(), QStringList());
+                QCOMPARE(watch.shown(), QString());
             }
             QCOMPARE(running(m), QString());
             QCOMPARE(m->All_pic->pictureFile(), lit("\\data\\jpg\\all.bmp"));
@@ -769,7 +769,7 @@ private slots:
         QCOMPARE(shell::frmPlan().get()->WB2()->CurrentPage(), lit("\\data\\htm\\plan.htm"));
         QTest::mouseClick(m->about, Qt::LeftButton);
         QVERIFY(frmAbout().loaded());
-        QCOMPARE(watch.shown(), QStringList());
+        QCOMPARE(watch.shown(), QString());
         frmAbout().unload();
         shell::frmHelp().unload();
         shell::frmPlan().unload();
@@ -778,7 +778,7 @@ private slots:
         damaged::TestWalk test;
         QVERIFY(damaged::takeTheTest(m->btnSTARTtest, watch, test));
         QVERIFY(test.withPicture > 0);
-        QCOMPARE(test.shown, QStringList());
+        QCOMPARE(test.shown, QString());
         QVERIFY(m->isVisible());
 
         lessonrig::Rig::unloadShellWindows();

@@ -637,7 +637,7 @@ private slots:
         QVERIFY(m);
         shell::frmPlan().unload();
         QCOMPARE(m->WB1->CurrentPage(), lit("\\data\\htm\\1\\1.htm"));
-        QCOMPARE(watch.shown(), QStringList());
+        QCOMPARE(watch.shown(), QString());
 
         for (int mode = 1; mode <= ModeCount; ++mode) {
             pick(m->CB1, mode - 1);
@@ -647,7 +647,7 @@ private slots:
                 QVERIFY(CircuitState == snapshot(mode, step));
                 QCOMPARE(m->WB1->CurrentPage(), shell::AppPath + PageLiteral(mode, step));
                 QCOMPARE(m->All_pic->pictureFile(), shell::AppPath + BackgroundLiteral(mode, step));
-                QCOMPARE(watch.shown(), QStringList());
+                QCOMPARE(watch.shown(), QString());
             }
         }
 
@@ -656,14 +656,14 @@ private slots:
         for (int k = 1; k <= 10; ++k) {
             m->ThrowToMinusTick();
             QCOMPARE(m->WB1->CurrentPage(), shell::AppPath + PageLiteral(1, k));
-            QCOMPARE(watch.shown(), QStringList());
+            QCOMPARE(watch.shown(), QString());
         }
         QCOMPARE(SwitchState, Word(InMinus));
         QTest::mouseClick(m->HANDL1, Qt::LeftButton);
         for (int k = 1; k <= 10; ++k) {
             m->ThrowToPlusTick();
             QCOMPARE(m->WB1->CurrentPage(), shell::AppPath + PageLiteral(2, k));
-            QCOMPARE(watch.shown(), QStringList());
+            QCOMPARE(watch.shown(), QString());
         }
         QCOMPARE(SwitchState, Word(InPlus));
 
@@ -672,7 +672,7 @@ private slots:
         QVERIFY(p && p->isVisible());
         QTest::mouseClick(p->pic_sg, Qt::LeftButton);
         QCOMPARE(p->pic_sg->pictureFile(), lit("\\data\\jpg\\sg\\_2.jpg"));
-        QCOMPARE(watch.shown(), QStringList());
+        QCOMPARE(watch.shown(), QString());
         frmSG_pic().unload();
 
         QTest::mouseClick(m->btnHELP, Qt::LeftButton);
@@ -681,7 +681,7 @@ private slots:
         QCOMPARE(shell::frmPlan().get()->WB2()->CurrentPage(), lit("\\data\\htm\\plan.htm"));
         QTest::mouseClick(m->about, Qt::LeftButton);
         QVERIFY(lessons::frmZUN().loaded());
-        QCOMPARE(watch.shown(), QStringList());
+        QCOMPARE(watch.shown(), QString());
         lessons::frmZUN().unload();
         shell::frmHelp().unload();
         shell::frmPlan().unload();
@@ -690,7 +690,7 @@ private slots:
         damaged::TestWalk test;
         QVERIFY(damaged::takeTheTest(m->btnSTARTtest, watch, test));
         QVERIFY(test.withPicture > 0);
-        QCOMPARE(test.shown, QStringList());
+        QCOMPARE(test.shown, QString());
         QVERIFY(m->isVisible());
 
         lessonrig::Rig::unloadShellWindows();

@@ -799,13 +799,13 @@ private slots:
         FrmMain* m = open();
         QVERIFY(m);
         QCOMPARE(m->WB1->CurrentPage(), lit(StartPage));
-        QCOMPARE(watch.shown(), QStringList());
+        QCOMPARE(watch.shown(), QString());
 
         for (const lessons::StepButtonRow& b : m->design().stepButtons) {
             QTest::mouseClick(button(m, QString::fromUtf8(b.name)), Qt::LeftButton);
             QCOMPARE(m->WB1->CurrentPage(), lit(page(b.chain, b.stage)));
             QCOMPARE(m->All_pic->pictureFile(), lit(background(b.chain, b.stage)));
-            QCOMPARE(watch.shown(), QStringList());
+            QCOMPARE(watch.shown(), QString());
         }
 
         struct Walk {
@@ -828,7 +828,7 @@ private slots:
                 QCOMPARE(m->WB1->CurrentPage(), lit(k == 8 ? w.endPage : page(w.chain, k)));
                 QCOMPARE(m->All_pic->pictureFile(),
                          lit(k == 8 ? BaseSchematic : background(w.chain, k)));
-                QCOMPARE(watch.shown(), QStringList());
+                QCOMPARE(watch.shown(), QString());
             }
             QCOMPARE(runningTimers(m), QStringList());
         }
@@ -840,7 +840,7 @@ private slots:
         QCOMPARE(shell::frmPlan().get()->WB2()->CurrentPage(), lit("\\data\\htm\\plan.htm"));
         QTest::mouseClick(m->about, Qt::LeftButton);
         QVERIFY(lessons::frmZUN().loaded());
-        QCOMPARE(watch.shown(), QStringList());
+        QCOMPARE(watch.shown(), QString());
         lessons::frmZUN().unload();
         shell::frmHelp().unload();
         shell::frmPlan().unload();
@@ -849,7 +849,7 @@ private slots:
         damaged::TestWalk test;
         QVERIFY(damaged::takeTheTest(m->btnSTARTtest, watch, test));
         QVERIFY(test.withPicture > 0);
-        QCOMPARE(test.shown, QStringList());
+        QCOMPARE(test.shown, QString());
         QVERIFY(m->isVisible());
 
         lessonrig::Rig::unloadShellWindows();
