@@ -1,7 +1,8 @@
 // fivewire's lesson window on real widgets: the start-up, the panels and the
 // video zoom, the four runs driven tick by tick with their guards and the
 // one-run-at-a-time mend, the step buttons, the exit, the ways out of the
-// test and the about box.
+// test and the about box; and the whole lesson on its sample data with every
+// picture damaged.
 #include "lessons/common/ClickableLabel.h"
 #include "lessons/fivewire/FrmAbout.h"
 #include "lessons/fivewire/FrmMain.h"
@@ -21,6 +22,7 @@
 #include "shell/core/Startup.h"
 #include "shell/core/TestRun.h"
 
+#include "lessons/DamagedData.h"
 #include "lessons/LessonWindowRig.h"
 #include "lessons/PlayerPlace.h"
 #include "shell/TestFolder.h"
@@ -156,6 +158,7 @@ private slots:
         lessonrig::Rig::unloadShellWindows();
         frmAbout().unload();
         rig.closeLesson(frmMain());
+        shell::Main(folder.appPath, {}); // after the walk on damaged data
     }
 
     // Load, first activation and StartLesson: the start timer armed once at
@@ -701,6 +704,86 @@ private slots:
         QVERIFY(!m->player->isEnabled());
         QTRY_COMPARE(QApplication::activeWindow(), m);
         QVERIFY(!shell::frmPlan().isLoaded());
+    }
+
+    // The lesson on its sample data with every picture damaged: every step
+    // button, the four runs tick by tick, the plan, the help and the about
+    // box, and the whole final test with its question pictures.  The steps
+    // still show their pages, the damaged pictures show as missing, and what
+    // the picture boxes hold is given back when the windows close.
+    void damagedPictures_data() { damaged::addDamageRows(); }
+    void damagedPictures() {
+        QFETCH(QByteArray, replacement);
+        QFETCH(bool, allMissing);
+        QTemporaryDir program;
+        const QString sample = qEnvironmentVariable("LESSONS_BUILD_DIR") + "/bin/fivewire";
+        QVERIFY(damaged::copyDataFolder(sample, program.path(), replacement) > 0);
+        shell::Main(program.path(), {});
+        const damaged::QuietDecoder quiet;
+        const damaged::Watch watch{allMissing};
+        FrmMain* m = open();
+        QVERIFY(m);
+        QCOMPARE(m->WB1->CurrentPage(), lit("\\data\\htm\\1.htm"));
+        QCOMPARE(watch.shown(), QString());
+
+        for (const StepButtonRow& b : StepButtons) {
+            const QString pageBefore = m->WB1->CurrentPage();
+            QTest::mouseClick(button(m, b.name), Qt::LeftButton);
+            // Комманда6 only writes the switch position.
+            QCOMPARE(m->WB1->CurrentPage(), QString::fromUtf8(b.name) == "Комманда6"
+                                                ? pageBefore
+                                                : stagePage(b.chain, b.stage));
+            QCOMPARE(watch.shown(), QString());
+        }
+
+        struct Walk {
+            RunKind run;
+            lessons::Word before;
+            int chain;
+            const char* endPage;
+        };
+        for (const Walk& w :
+             {Walk{ThrowPlus, InMinus, 2, "2_7"}, Walk{ThrowMinus, InPlus, 1, "1_7"},
+              Walk{DemoPlus, InPlus, 2, "1"}, Walk{DemoMinus, InMinus, 1, "1"}}) {
+            SwitchState = w.before;
+            QTest::mouseClick(startButton(m, w.run), Qt::LeftButton);
+            for (int k = 1; k <= 8; ++k) {
+                const QString pageBefore = m->WB1->CurrentPage();
+                tick(m, w.run);
+                QCOMPARE(m->StepNo, qint16(k + 1));
+                // Tick 3 shows no page; tick 8 ends the run.
+                const QString expected = k == 8 ? lit("\\data\\htm\\" + QString(w.endPage) + ".htm")
+                                         : k == 3 ? pageBefore
+                                                  : stagePage(w.chain, k);
+                QCOMPARE(m->WB1->CurrentPage(), expected);
+                QCOMPARE(watch.shown(), QString());
+            }
+            QCOMPARE(running(m), QString());
+            QCOMPARE(m->All_pic->pictureFile(), lit("\\data\\jpg\\all.bmp"));
+        }
+
+        shell::frmPlan().unload();
+        QTest::mouseClick(m->btnHELP, Qt::LeftButton);
+        QCOMPARE(shell::frmHelp().get()->WB2()->CurrentPage(), lit("\\data\\htm\\help.htm"));
+        QTest::mouseClick(m->btnPLAN, Qt::LeftButton);
+        QCOMPARE(shell::frmPlan().get()->WB2()->CurrentPage(), lit("\\data\\htm\\plan.htm"));
+        QTest::mouseClick(m->about, Qt::LeftButton);
+        QVERIFY(frmAbout().loaded());
+        QCOMPARE(watch.shown(), QString());
+        frmAbout().unload();
+        shell::frmHelp().unload();
+        shell::frmPlan().unload();
+
+        QTest::mouseClick(m->btnTEST, Qt::LeftButton);
+        damaged::TestWalk test;
+        QVERIFY(damaged::takeTheTest(m->btnSTARTtest, watch, test));
+        QVERIFY(test.withPicture > 0);
+        QCOMPARE(test.shown, QString());
+        QVERIFY(m->isVisible());
+
+        lessonrig::Rig::unloadShellWindows();
+        rig.closeLesson(frmMain());
+        QCOMPARE(PictureBox::heldBytes(), watch.held);
     }
 
     void helpPlanAndAbout() {

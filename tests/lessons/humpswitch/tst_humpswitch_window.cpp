@@ -1,7 +1,8 @@
 // humpswitch's lesson window on real widgets: the first activation, the
 // panels and the video zoom, the slow-motion throw driven tick by tick, the
 // switch handle, the close confirmation, the final test taken from the
-// window, the photo window and the about box.
+// window, the photo window and the about box; and the whole lesson on its
+// sample data with every picture damaged.
 #include "lessons/common/ClickableLabel.h"
 #include "lessons/common/FrmZUN.h"
 #include "lessons/humpswitch/FrmMain.h"
@@ -22,6 +23,7 @@
 #include "shell/core/Startup.h"
 #include "shell/core/TestRun.h"
 
+#include "lessons/DamagedData.h"
 #include "lessons/LessonWindowRig.h"
 #include "lessons/PlayerPlace.h"
 #include "support/Fakes.h"
@@ -120,6 +122,7 @@ private slots:
         frmSG_pic().unload();
         lessons::frmZUN().unload();
         rig.closeLesson(frmMain());
+        shell::Main(appPath, {}); // after the walk on damaged data
     }
 
     // The end of the first activation: step 1.1 of mode 1, the clip of the
@@ -612,6 +615,87 @@ private slots:
         QTest::mouseClick(m->lblML, Qt::LeftButton);
         QVERIFY(frmSG_pic().isLoaded());
         QCOMPARE(frmSG_pic().get()->PhotoNo, qint16(1));
+    }
+
+    // The lesson on its sample data with every picture damaged: every step
+    // of every mode picked from the lists, the throw to minus and the
+    // handle's throw back tick by tick, the photo window with both photos,
+    // the plan, the help and the about box, and the whole final test with
+    // its question pictures.  The steps still show their pages, the damaged
+    // pictures show as missing, and what the picture boxes hold is given
+    // back when the windows close.
+    void damagedPictures_data() { damaged::addDamageRows(); }
+    void damagedPictures() {
+        QFETCH(QByteArray, replacement);
+        QFETCH(bool, allMissing);
+        QTemporaryDir program;
+        QVERIFY(damaged::copyDataFolder(appPath, program.path(), replacement) > 0);
+        shell::Main(program.path(), {});
+        const damaged::QuietDecoder quiet;
+        const damaged::Watch watch{allMissing};
+        FrmMain* m = open();
+        QVERIFY(m);
+        shell::frmPlan().unload();
+        QCOMPARE(m->WB1->CurrentPage(), lit("\\data\\htm\\1\\1.htm"));
+        QCOMPARE(watch.shown(), QString());
+
+        for (int mode = 1; mode <= ModeCount; ++mode) {
+            pick(m->CB1, mode - 1);
+            QCOMPARE(m->CB2->count(), Modes[mode - 1].steps);
+            for (int step = 1; step <= Modes[mode - 1].steps; ++step) {
+                pick(m->CB2, step - 1);
+                QVERIFY(CircuitState == snapshot(mode, step));
+                QCOMPARE(m->WB1->CurrentPage(), shell::AppPath + PageLiteral(mode, step));
+                QCOMPARE(m->All_pic->pictureFile(), shell::AppPath + BackgroundLiteral(mode, step));
+                QCOMPARE(watch.shown(), QString());
+            }
+        }
+
+        SwitchState = InPlus;
+        QTest::mouseClick(m->btnINminus, Qt::LeftButton);
+        for (int k = 1; k <= 10; ++k) {
+            m->ThrowToMinusTick();
+            QCOMPARE(m->WB1->CurrentPage(), shell::AppPath + PageLiteral(1, k));
+            QCOMPARE(watch.shown(), QString());
+        }
+        QCOMPARE(SwitchState, Word(InMinus));
+        QTest::mouseClick(m->HANDL1, Qt::LeftButton);
+        for (int k = 1; k <= 10; ++k) {
+            m->ThrowToPlusTick();
+            QCOMPARE(m->WB1->CurrentPage(), shell::AppPath + PageLiteral(2, k));
+            QCOMPARE(watch.shown(), QString());
+        }
+        QCOMPARE(SwitchState, Word(InPlus));
+
+        QTest::mouseClick(m->SG_PIC, Qt::LeftButton);
+        FrmSG_pic* p = frmSG_pic().loaded();
+        QVERIFY(p && p->isVisible());
+        QTest::mouseClick(p->pic_sg, Qt::LeftButton);
+        QCOMPARE(p->pic_sg->pictureFile(), lit("\\data\\jpg\\sg\\_2.jpg"));
+        QCOMPARE(watch.shown(), QString());
+        frmSG_pic().unload();
+
+        QTest::mouseClick(m->btnHELP, Qt::LeftButton);
+        QCOMPARE(shell::frmHelp().get()->WB2()->CurrentPage(), lit("\\data\\htm\\help.htm"));
+        QTest::mouseClick(m->btnPLAN, Qt::LeftButton);
+        QCOMPARE(shell::frmPlan().get()->WB2()->CurrentPage(), lit("\\data\\htm\\plan.htm"));
+        QTest::mouseClick(m->about, Qt::LeftButton);
+        QVERIFY(lessons::frmZUN().loaded());
+        QCOMPARE(watch.shown(), QString());
+        lessons::frmZUN().unload();
+        shell::frmHelp().unload();
+        shell::frmPlan().unload();
+
+        QTest::mouseClick(m->btnTEST, Qt::LeftButton);
+        damaged::TestWalk test;
+        QVERIFY(damaged::takeTheTest(m->btnSTARTtest, watch, test));
+        QVERIFY(test.withPicture > 0);
+        QCOMPARE(test.shown, QString());
+        QVERIFY(m->isVisible());
+
+        lessonrig::Rig::unloadShellWindows();
+        rig.closeLesson(frmMain());
+        QCOMPARE(PictureBox::heldBytes(), watch.held);
     }
 
     void helpPlanAndAbout() {

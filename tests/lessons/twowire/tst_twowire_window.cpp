@@ -1,7 +1,8 @@
 // twowire's lesson window on real widgets and its sample data: the start-up,
 // the panels and the size buttons, the step buttons, the four runs driven
 // tick by tick with the switch handle clicked during each, the refused
-// throws, the ways out of the final test and twowire's own test screens.
+// throws, the ways out of the final test and twowire's own test screens; and
+// the whole lesson on its sample data with every picture damaged.
 #include "lessons/common/ClickableLabel.h"
 #include "lessons/common/FrmZUN.h"
 #include "lessons/twowire/FrmMain.h"
@@ -20,6 +21,7 @@
 #include "shell/core/Startup.h"
 #include "shell/core/TestRun.h"
 
+#include "lessons/DamagedData.h"
 #include "lessons/LessonWindowRig.h"
 #include "lessons/PlayerPlace.h"
 #include "support/Fakes.h"
@@ -777,6 +779,82 @@ private slots:
             QVERIFY(q->picALL->geometry().bottom() < q->Frame2->geometry().top());
             q->SubmitAnswer();
         }
+    }
+
+    // The lesson on its sample data with every picture damaged: every step
+    // button, the four runs tick by tick, the plan, the help and the about
+    // box, and the whole final test with the overview and the question
+    // pictures.  The steps still show their pages, the damaged pictures show
+    // as missing, and what the picture boxes hold is given back when the
+    // windows close.
+    void damagedPictures_data() { damaged::addDamageRows(); }
+    void damagedPictures() {
+        QFETCH(QByteArray, replacement);
+        QFETCH(bool, allMissing);
+        QTemporaryDir program;
+        QVERIFY(damaged::copyDataFolder(appPath, program.path(), replacement) > 0);
+        shell::Main(program.path(), {});
+        const damaged::QuietDecoder quiet;
+        const damaged::Watch watch{allMissing};
+        FrmMain* m = open();
+        QVERIFY(m);
+        QCOMPARE(m->WB1->CurrentPage(), lit(StartPage));
+        QCOMPARE(watch.shown(), QString());
+
+        for (const lessons::StepButtonRow& b : m->design().stepButtons) {
+            QTest::mouseClick(button(m, QString::fromUtf8(b.name)), Qt::LeftButton);
+            QCOMPARE(m->WB1->CurrentPage(), lit(page(b.chain, b.stage)));
+            QCOMPARE(m->All_pic->pictureFile(), lit(background(b.chain, b.stage)));
+            QCOMPARE(watch.shown(), QString());
+        }
+
+        struct Walk {
+            const char* start;
+            lessons::Word before;
+            int chain;
+            QString endPage;
+        };
+        const lessons::Word plus = lessons::InPlus, minus = lessons::InMinus;
+        for (const Walk& w :
+             {Walk{"btnWARK_to_minus", minus, 1, StartPage},
+              Walk{"btnWARK_to_plus", plus, 2, StartPage}, Walk{"btnINplus", minus, 2, page(2, 7)},
+              Walk{"btnINminus", plus, 1, page(1, 7)}}) {
+            SwitchState = w.before;
+            QTimer* timer = timerOf(m, w.start);
+            QTest::mouseClick(button(m, w.start), Qt::LeftButton);
+            for (int k = 1; k <= 8; ++k) {
+                tick(m, timer);
+                QCOMPARE(m->StepNo, qint16(k + 1));
+                QCOMPARE(m->WB1->CurrentPage(), lit(k == 8 ? w.endPage : page(w.chain, k)));
+                QCOMPARE(m->All_pic->pictureFile(),
+                         lit(k == 8 ? BaseSchematic : background(w.chain, k)));
+                QCOMPARE(watch.shown(), QString());
+            }
+            QCOMPARE(runningTimers(m), QStringList());
+        }
+
+        shell::frmPlan().unload();
+        QTest::mouseClick(m->btnHELP, Qt::LeftButton);
+        QCOMPARE(shell::frmHelp().get()->WB2()->CurrentPage(), lit("\\data\\htm\\help.htm"));
+        QTest::mouseClick(m->btnPLAN, Qt::LeftButton);
+        QCOMPARE(shell::frmPlan().get()->WB2()->CurrentPage(), lit("\\data\\htm\\plan.htm"));
+        QTest::mouseClick(m->about, Qt::LeftButton);
+        QVERIFY(lessons::frmZUN().loaded());
+        QCOMPARE(watch.shown(), QString());
+        lessons::frmZUN().unload();
+        shell::frmHelp().unload();
+        shell::frmPlan().unload();
+
+        QTest::mouseClick(m->btnTEST, Qt::LeftButton);
+        damaged::TestWalk test;
+        QVERIFY(damaged::takeTheTest(m->btnSTARTtest, watch, test));
+        QVERIFY(test.withPicture > 0);
+        QCOMPARE(test.shown, QString());
+        QVERIFY(m->isVisible());
+
+        lessonrig::Rig::unloadShellWindows();
+        rig.closeLesson(frmMain());
+        QCOMPARE(PictureBox::heldBytes(), watch.held);
     }
 
     // The bank's "time" starts the elapsed seconds: 300 shows as five more

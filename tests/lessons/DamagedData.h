@@ -1,0 +1,165 @@
+#pragma once
+
+// What the lesson-window tests share for a lesson walked on damaged data: a
+// copy of the program's sample data folder with every picture damaged, the
+// ways it is damaged, what the windows show of the damaged pictures, and the
+// final test taken through to its result.
+
+#include "platform/PictureBox.h"
+#include "shell/PictureViewer.h"
+#include "shell/QuestionScreen.h"
+#include "shell/ResultScreen.h"
+#include "shell/TestIntro.h"
+#include "shell/TestWindows.h"
+#include "shell/core/Startup.h"
+
+#include "support/TestData.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+
+namespace damaged {
+
+// Whether a file's bytes begin as a BMP or a JPEG does.  The question bank
+// and the time-limit file are text named ".jpg", and no pictures.
+inline bool isPicture(const QByteArray& bytes) {
+    return bytes.startsWith("BM") || bytes.startsWith("\xFF\xD8");
+}
+
+// Copies the data folder of the program folder `from` into the program
+// folder `to`, every picture replaced by `replacement`, or cut to half its
+// length when `replacement` is empty; pages, sounds, clips and the test's
+// text files as they are.  Returns how many pictures it damaged, or -1 when
+// a file cannot be read or written.
+inline int copyDataFolder(const QString& from, const QString& to, const QByteArray& replacement) {
+    int pictures = 0;
+    QDirIterator it(from + "/data", QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            return -1;
+        QByteArray bytes = file.readAll();
+        if (isPicture(bytes)) {
+            bytes = replacement.isEmpty() ? bytes.left(bytes.size() / 2) : replacement;
+            ++pictures;
+        }
+        if (testdata::write(to, QDir(from).relativeFilePath(file.fileName()), bytes).isEmpty())
+            return -1;
+    }
+    return pictures;
+}
+
+// The ways the pictures are damaged, and whether every damaged picture must
+// show as missing: of a picture cut in half, its decoder may still show what
+// the half holds.  The headers claim pictures far beyond what a picture box
+// may hold; the larger one overflows a 32-bit count of bytes.
+inline void addDamageRows() {
+    QTest::addColumn<QByteArray>("replacement");
+    QTest::addColumn<bool>("allMissing");
+    QTest::newRow("cut in half") << QByteArray() << false;
+    QTest::newRow("JPEG header of 8000 x 8000") << testdata::jpegHeaderOnly(8000, 8000) << true;
+    QTest::newRow("JPEG header of 60000 x 60000") << testdata::jpegHeaderOnly(60000, 60000) << true;
+}
+
+// The pictures of the data folder that the picture boxes of every window
+// show, as "box file".
+inline QStringList dataPicturesShown() {
+    QStringList out;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        QList<PictureBox*> boxes = window->findChildren<PictureBox*>();
+        if (auto* box = qobject_cast<PictureBox*>(window))
+            boxes << box;
+        for (const PictureBox* box : boxes)
+            if (box->hasPicture() && box->pictureFile().startsWith(shell::AppPath))
+                out << box->objectName() + " " + box->pictureFile();
+    }
+    return out;
+}
+
+// What the windows show of damaged pictures that must all show as missing:
+// the data pictures shown ("box file") and any bytes the picture boxes hold
+// beyond what they held when the watch began.  Empty when all is as it
+// should be, and always when the pictures need not all be missing.
+struct Watch {
+    bool allMissing;
+    qint64 held = PictureBox::heldBytes();
+
+    QString shown() const {
+        if (!allMissing)
+            return {};
+        QStringList out = dataPicturesShown();
+        if (PictureBox::heldBytes() != held)
+            out << QStringLiteral("%1 bytes held").arg(PictureBox::heldBytes() - held);
+        return out.join(QStringLiteral("; "));
+    }
+};
+
+// Keeps the JPEG decoder's complaints about damaged pictures, thousands in a
+// walk, out of the test's output while it lives.
+struct QuietDecoder {
+    QuietDecoder() { QLoggingCategory::setFilterRules("qt.gui.imageio.jpeg.warning=false"); }
+    ~QuietDecoder() { QLoggingCategory::setFilterRules(QString()); }
+    QuietDecoder(const QuietDecoder&) = delete;
+    QuietDecoder& operator=(const QuietDecoder&) = delete;
+};
+
+// What a walk through the final test met.
+struct TestWalk {
+    int questions = 0;
+    int withPicture = 0; // questions shown with the picture viewer
+    QString shown;       // what `watch` saw on the screens, each sight once
+};
+
+// Takes the final test from a lesson window whose test panel is shown:
+// "Начать тест", the intro's start, every question answered by OK, the
+// result screen's exit.  The pointer goes over the skinned buttons first, so
+// that their pointer-over pictures load as well, and the picture viewer is
+// enlarged once for each question picture, which loads it again.  False when
+// a screen does not come.
+inline bool takeTheTest(QPushButton* startTest, const Watch& watch, TestWalk& walk) {
+    const auto look = [&] {
+        const QString seen = watch.shown();
+        if (!seen.isEmpty() && !walk.shown.contains(seen))
+            walk.shown += (walk.shown.isEmpty() ? "" : "; ") + seen;
+    };
+    QTest::mouseClick(startTest, Qt::LeftButton);
+    shell::FrmFullTest* intro = shell::frmFullTest().loaded();
+    if (!intro || !intro->isVisible())
+        return false;
+    QTest::mouseMove(intro, QPoint(5, 5));
+    QTest::mouseMove(intro->cmdSTART, QPoint(3, 3));
+    if (intro->cmdSTART->pictureFile() != intro->cmdSTART->pointerOverFile())
+        return false;
+    look();
+    QTest::mouseClick(intro->cmdSTART, Qt::LeftButton);
+    shell::FullTST* q = shell::fullTST().loaded();
+    if (!q)
+        return false;
+    while (shell::fullTST().loaded() && q->isVisible() && walk.questions < 250) {
+        ++walk.questions;
+        if (shell::PICview* viewer = shell::picView().loaded()) {
+            ++walk.withPicture;
+            QTest::mouseClick(viewer->comm2, Qt::LeftButton);
+        }
+        look();
+        QTest::mouseClick(q->OKKEY, Qt::LeftButton);
+    }
+    shell::FrmFULLtestEND* end = shell::frmFULLtestEND().loaded();
+    if (!end || !end->isVisible())
+        return false;
+    QTest::mouseMove(end, QPoint(5, 5));
+    QTest::mouseMove(end->cmdEXIT, QPoint(3, 3));
+    if (end->cmdEXIT->pictureFile() != end->cmdEXIT->pointerOverFile())
+        return false;
+    look();
+    QTest::mouseClick(end->cmdEXIT, Qt::LeftButton);
+    return true;
+}
+
+} // namespace damaged
