@@ -6,6 +6,7 @@
 // final test taken through to its result.
 
 #include "platform/PictureBox.h"
+#include "platform/QtPagePane.h"
 #include "shell/PictureViewer.h"
 #include "shell/QuestionScreen.h"
 #include "shell/ResultScreen.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QAbstractTextDocumentLayout>
 #include <QDirIterator>
 #include <QFile>
 #include <QLoggingCategory>
@@ -32,13 +34,20 @@ inline bool isPicture(const QByteArray& bytes) {
     return bytes.startsWith("BM") || bytes.startsWith("\xFF\xD8");
 }
 
+// The picture that every page of a damaged copy names, beside the page.
+inline const QString PagePicture = QStringLiteral("damaged.jpg");
+
 // Copies the data folder of the program folder `from` into the program
 // folder `to`, every picture replaced by `replacement`, or cut to half its
-// length when `replacement` is empty; pages, sounds, clips and the test's
-// text files as they are.  Returns how many pictures it damaged, or -1 when
-// a file cannot be read or written.
+// length when `replacement` is empty; sounds, clips and the test's text files
+// as they are.  The sample pages name no pictures, so every page also names
+// PagePicture, a JPEG damaged the same way, at the start of its body.
+// Returns how many pictures it damaged, or -1 when a file cannot be read or
+// written.
 inline int copyDataFolder(const QString& from, const QString& to, const QByteArray& replacement) {
     int pictures = 0;
+    QByteArray pagePicture = replacement;
+    QStringList pages;
     QDirIterator it(from + "/data", QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile file(it.next());
@@ -47,11 +56,22 @@ inline int copyDataFolder(const QString& from, const QString& to, const QByteArr
         QByteArray bytes = file.readAll();
         if (isPicture(bytes)) {
             bytes = replacement.isEmpty() ? bytes.left(bytes.size() / 2) : replacement;
+            if (pagePicture.isEmpty() && bytes.startsWith("\xFF\xD8"))
+                pagePicture = bytes;
             ++pictures;
         }
-        if (testdata::write(to, QDir(from).relativeFilePath(file.fileName()), bytes).isEmpty())
+        const QString relative = QDir(from).relativeFilePath(file.fileName());
+        if (relative.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive)) {
+            const qsizetype body = bytes.indexOf('>', bytes.toLower().indexOf("<body")) + 1;
+            bytes.insert(body, "<img src=\"" + PagePicture.toLatin1() + "\">");
+            pages << QFileInfo(relative).path();
+        }
+        if (testdata::write(to, relative, bytes).isEmpty())
             return -1;
     }
+    for (const QString& folder : pages)
+        if (testdata::write(to, folder + "/" + PagePicture, pagePicture).isEmpty())
+            return -1;
     return pictures;
 }
 
@@ -68,10 +88,18 @@ inline void addDamageRows() {
 }
 
 // The pictures of the data folder that the picture boxes of every window
-// show, as "box file".
+// show, as "box file", and the page panes that show PagePicture, as
+// "pane page", once they have laid their pages out.
 inline QStringList dataPicturesShown() {
     QStringList out;
     for (QWidget* window : QApplication::topLevelWidgets()) {
+        for (QtPagePane* pane : window->findChildren<QtPagePane*>()) {
+            pane->document()->documentLayout()->documentSize();
+            if (pane->document()
+                    ->resource(QTextDocument::ImageResource, QUrl(PagePicture))
+                    .userType() == QMetaType::QPixmap)
+                out << pane->objectName() + " " + pane->CurrentPage();
+        }
         QList<PictureBox*> boxes = window->findChildren<PictureBox*>();
         if (auto* box = qobject_cast<PictureBox*>(window))
             boxes << box;
