@@ -3,10 +3,10 @@
 // returns must hold no more than it was granted.  The bound is small, so that
 // a run spends its time on headers rather than on large pictures.
 
+#include "FuzzGui.h"
 #include "platform/PictureBox.h"
 
 #include <QByteArray>
-#include <QGuiApplication>
 #include <cstdint>
 #include <cstdlib>
 
@@ -17,10 +17,7 @@ constexpr qint64 Granted = 4 * 1024 * 1024;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
-    // The decoders' complaints about every damaged input are expected.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    startGuiForFuzzing(argc, argv);
     return 0;
 }
 

@@ -6,9 +6,9 @@
 // white space and line breaks, which a picture left out may change).  The first byte picks the cap (0 to 3); the
 // rest is the page, as UTF-8.
 
+#include "FuzzGui.h"
 #include "platform/core/PageHtml.h"
 
-#include <QGuiApplication>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <cstdint>
@@ -35,9 +35,7 @@ QString textBesidePictures(const QTextDocument& document) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    startGuiForFuzzing(argc, argv);
     return 0;
 }
 

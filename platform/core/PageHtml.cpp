@@ -67,12 +67,10 @@ private:
 };
 
 // One tag as the reader reads it: [begin, end) of the text, `begin` at its
-// '<'; `textFrom` is where the text before it begins (the end of the tag
-// before it).
+// '<'.
 struct Tag {
     qsizetype begin = 0;
     qsizetype end = 0;
-    qsizetype textFrom = 0;
     bool picture = false;
 };
 
@@ -82,7 +80,6 @@ public:
     explicit TagReader(QStringView text) : t_(text), len_(text.size()) {}
 
     bool next(Tag& tag) {
-        tag.textFrom = pos_;
         // The text up to the next '<'.  An entity the reader decodes is read
         // whole, and the reader's reading of numbers stops at a NUL, so an
         // entity such as "&#1\0<a;" takes a '<' with it.
@@ -258,16 +255,18 @@ private:
     qsizetype amp_ = -1;
 };
 
-// Whether the reader's entity after a '&' at text[at] reads text[limit]: it
-// reads up to a semicolon and gives up at a space, or at a tenth character
-// (which it reads all the same; at the end of the text there is none).
-bool entityReaches(QStringView text, qsizetype at, qsizetype limit) {
-    if (limit - at > 10)
-        return false;
-    for (qsizetype i = at + 1; i < limit; ++i)
-        if (text[i] == u';' || text[i].isSpace())
+// Whether an entity of the text, if it is one the reader keeps as written,
+// reads as far as its end: the reader reads an entity up to a semicolon,
+// across tags too, and gives up at a space, or at a tenth character (which
+// it reads all the same; at the end of the text there is none).
+bool entityReachesEnd(QStringView text) {
+    for (qsizetype at = text.size() - 1; at >= 0 && at >= text.size() - 10; --at) {
+        if (text[at] == u'&')
+            return true;
+        if (text[at] == u';' || text[at].isSpace())
             return false;
-    return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -287,8 +286,8 @@ QString withPicturesUpTo(const QString& html, int count) {
     // The tags past the cap are cut out whole.  Between two tags there is
     // only text, so the text on either side of a cut meets, and the reader
     // goes on from where the tag ended.  Only an entity can read across the
-    // cut: one that ran into the tag's '<' and was kept as written.  A space
-    // in the cut ends it there as before.
+    // cut: one that ran into the tag and was kept as written.  A space in the
+    // cut ends it there as before.
     QString kept;
     qsizetype from = 0; // of the page, what is not yet in `kept`
     int seen = 0;
@@ -299,12 +298,9 @@ QString withPicturesUpTo(const QString& html, int count) {
         if (seen == count + 1)
             kept.reserve(html.size());
         kept += QStringView(html).mid(from, part.from + tag.begin - from);
-        for (qsizetype at = std::max(tag.textFrom, tag.begin - 10); at < tag.begin; ++at) {
-            if (read[at] == u'&' && entityReaches(read, at, tag.begin)) {
-                kept += u' ';
-                break;
-            }
-        }
+        // What comes before the part read is kept as it is, where it stood.
+        if (entityReachesEnd(QStringView(kept).mid(part.from)))
+            kept += u' ';
         from = part.from + tag.end;
     }
     if (seen <= count)

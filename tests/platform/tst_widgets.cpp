@@ -634,6 +634,8 @@ private slots:
             last += "<img src=p.bmp>";
         QTest::newRow("entity ended by the last picture")
             << last + "&#1" + nul + "aaaaaa<img src=p.bmp>";
+        QTest::newRow("entity across a tag, ended by the last picture")
+            << last + "&#1" + nul + "</p><img src=p.bmp>";
         // Within the cap, however many are spelt where the reader reads none.
         QString hidden = head + "<p>";
         for (int i = 0; i < QtPagePane::MaxPagePictures + 40; ++i)
