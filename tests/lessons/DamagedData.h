@@ -7,6 +7,7 @@
 
 #include "platform/PictureBox.h"
 #include "platform/QtPagePane.h"
+#include "shell/PageWindows.h"
 #include "shell/PictureViewer.h"
 #include "shell/QuestionScreen.h"
 #include "shell/ResultScreen.h"
@@ -188,6 +189,40 @@ inline bool takeTheTest(QPushButton* startTest, const Watch& watch, TestWalk& wa
     look();
     QTest::mouseClick(end->cmdEXIT, Qt::LeftButton);
     return true;
+}
+
+// The help and plan pages, the about box (`about` its slot) and the final
+// test, from a lesson window `m` walked on damaged data whose test panel is
+// not shown: the first thing that did not come as it should, or nothing.
+template <class Window, class AboutSlot>
+QString walkPagesAboutAndTest(Window* m, AboutSlot& about, const Watch& watch) {
+    shell::frmPlan().unload();
+    QTest::mouseClick(m->btnHELP, Qt::LeftButton);
+    if (shell::frmHelp().get()->WB2()->CurrentPage() != shell::AppPath + "\\data\\htm\\help.htm")
+        return QStringLiteral("help page not shown");
+    QTest::mouseClick(m->btnPLAN, Qt::LeftButton);
+    if (shell::frmPlan().get()->WB2()->CurrentPage() != shell::AppPath + "\\data\\htm\\plan.htm")
+        return QStringLiteral("plan page not shown");
+    QTest::mouseClick(m->about, Qt::LeftButton);
+    if (!about.loaded())
+        return QStringLiteral("no about box");
+    if (const QString seen = watch.shown(); !seen.isEmpty())
+        return seen;
+    about.unload();
+    shell::frmHelp().unload();
+    shell::frmPlan().unload();
+
+    QTest::mouseClick(m->btnTEST, Qt::LeftButton);
+    TestWalk test;
+    if (!takeTheTest(m->btnSTARTtest, watch, test))
+        return QStringLiteral("the final test did not run to its end");
+    if (test.withPicture == 0)
+        return QStringLiteral("no question with a picture");
+    if (!test.shown.isEmpty())
+        return test.shown;
+    if (!m->isVisible())
+        return QStringLiteral("the lesson window did not come back");
+    return {};
 }
 
 } // namespace damaged

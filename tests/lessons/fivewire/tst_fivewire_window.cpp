@@ -762,24 +762,7 @@ private slots:
             QCOMPARE(m->All_pic->pictureFile(), lit("\\data\\jpg\\all.bmp"));
         }
 
-        shell::frmPlan().unload();
-        QTest::mouseClick(m->btnHELP, Qt::LeftButton);
-        QCOMPARE(shell::frmHelp().get()->WB2()->CurrentPage(), lit("\\data\\htm\\help.htm"));
-        QTest::mouseClick(m->btnPLAN, Qt::LeftButton);
-        QCOMPARE(shell::frmPlan().get()->WB2()->CurrentPage(), lit("\\data\\htm\\plan.htm"));
-        QTest::mouseClick(m->about, Qt::LeftButton);
-        QVERIFY(frmAbout().loaded());
-        QCOMPARE(watch.shown(), QString());
-        frmAbout().unload();
-        shell::frmHelp().unload();
-        shell::frmPlan().unload();
-
-        QTest::mouseClick(m->btnTEST, Qt::LeftButton);
-        damaged::TestWalk test;
-        QVERIFY(damaged::takeTheTest(m->btnSTARTtest, watch, test));
-        QVERIFY(test.withPicture > 0);
-        QCOMPARE(test.shown, QString());
-        QVERIFY(m->isVisible());
+        QCOMPARE(damaged::walkPagesAboutAndTest(m, frmAbout(), watch), QString());
 
         lessonrig::Rig::unloadShellWindows();
         rig.closeLesson(frmMain());

@@ -675,23 +675,7 @@ private slots:
         QCOMPARE(watch.shown(), QString());
         frmSG_pic().unload();
 
-        QTest::mouseClick(m->btnHELP, Qt::LeftButton);
-        QCOMPARE(shell::frmHelp().get()->WB2()->CurrentPage(), lit("\\data\\htm\\help.htm"));
-        QTest::mouseClick(m->btnPLAN, Qt::LeftButton);
-        QCOMPARE(shell::frmPlan().get()->WB2()->CurrentPage(), lit("\\data\\htm\\plan.htm"));
-        QTest::mouseClick(m->about, Qt::LeftButton);
-        QVERIFY(lessons::frmZUN().loaded());
-        QCOMPARE(watch.shown(), QString());
-        lessons::frmZUN().unload();
-        shell::frmHelp().unload();
-        shell::frmPlan().unload();
-
-        QTest::mouseClick(m->btnTEST, Qt::LeftButton);
-        damaged::TestWalk test;
-        QVERIFY(damaged::takeTheTest(m->btnSTARTtest, watch, test));
-        QVERIFY(test.withPicture > 0);
-        QCOMPARE(test.shown, QString());
-        QVERIFY(m->isVisible());
+        QCOMPARE(damaged::walkPagesAboutAndTest(m, lessons::frmZUN(), watch), QString());
 
         lessonrig::Rig::unloadShellWindows();
         rig.closeLesson(frmMain());
