@@ -271,15 +271,6 @@ bool entityReachesEnd(QStringView text) {
 
 } // namespace
 
-int picturesOf(QStringView html) {
-    const Part part = readPart(html);
-    TagReader reader(html.mid(part.from, part.to - part.from));
-    int n = 0;
-    for (Tag tag; reader.next(tag);)
-        n += tag.picture;
-    return n;
-}
-
 QString withPicturesUpTo(const QString& html, int count) {
     const Part part = readPart(html);
     const QStringView read = QStringView(html).mid(part.from, part.to - part.from);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringView>
 
 // The text of a page as the pane's HTML reader takes it, prepared so that it
 // holds a bounded number of pictures.
@@ -14,7 +13,8 @@ namespace pagehtml {
 // reader reads it (a quoted attribute may hold a '>'): the reader then reads
 // every other tag and all the text of the page as it did, and no other tag
 // becomes a picture.  Only the white space and line breaks beside a picture
-// cut out may read otherwise, as they would had the page never held it.  A
+// cut out may read otherwise: as had the page never held it, or with one
+// space more where an entity kept as written read into the picture.  A
 // picture counts whatever its spelling ("<img", "< IMG", "<im&#103;",
 // "<\"img\"") wherever the reader takes a tag in the part of the page it
 // reads: a page that marks a clipboard fragment ("<!--StartFragment-->") is
@@ -22,9 +22,5 @@ namespace pagehtml {
 // attribute is no picture; one in a hidden part of the page (its head or
 // title) counts, though it is not shown.
 QString withPicturesUpTo(const QString& html, int count);
-
-// How many pictures the reader takes from the page, counted as
-// withPicturesUpTo counts them.
-int picturesOf(QStringView html);
 
 } // namespace pagehtml
