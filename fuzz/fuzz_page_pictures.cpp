@@ -3,8 +3,8 @@
 // pictures than the cap must read the same once prepared: the same text and
 // the same pictures.  A page with more must hold no more than the cap once
 // prepared, the reader's first ones, with the same text beside them (but for
-// white space and line breaks, which a picture left out may change).  The first byte picks the cap (0 to 3); the
-// rest is the page, as UTF-8.
+// white space and line breaks, which a picture left out may change).  The
+// first byte picks the cap (0 to 3); the rest is the page, as UTF-8.
 
 #include "FuzzGui.h"
 #include "platform/core/PageHtml.h"

@@ -1,7 +1,5 @@
 #include "platform/core/PageHtml.h"
 
-#include <algorithm>
-
 // The rules below are those of Qt's rich-text reader (QTextHtmlParser and
 // the importer in front of it), taken from its source and tried against it;
 // tst_widgets and fuzz_page_pictures hold the reader to them.  The reader

@@ -17,14 +17,15 @@
 
 #include "support/TestData.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
-#include <QAbstractTextDocumentLayout>
 #include <QDirIterator>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace damaged {
@@ -138,6 +139,20 @@ struct QuietDecoder {
     QuietDecoder& operator=(const QuietDecoder&) = delete;
 };
 
+// A program folder holding a damaged copy of a program's sample data, made
+// the program folder with shell::Main, with the decoder kept quiet while it
+// lives.
+struct Program {
+    QTemporaryDir folder;
+    int pictures; // damaged, or -1 when the copy failed
+    QuietDecoder quiet;
+
+    Program(const QString& sample, const QByteArray& replacement)
+        : pictures(copyDataFolder(sample, folder.path(), replacement)) {
+        shell::Main(folder.path(), {});
+    }
+};
+
 // What a walk through the final test met.
 struct TestWalk {
     int questions = 0;
@@ -157,13 +172,16 @@ inline bool takeTheTest(QPushButton* startTest, const Watch& watch, TestWalk& wa
         if (!seen.isEmpty() && !walk.shown.contains(seen))
             walk.shown += (walk.shown.isEmpty() ? "" : "; ") + seen;
     };
+    // The pointer onto a window first: offscreen, a move onto the button
+    // alone reaches no one.
+    const auto pointAt = [](QWidget* window, PictureButton* button) {
+        QTest::mouseMove(window, QPoint(5, 5));
+        QTest::mouseMove(button, QPoint(3, 3));
+        return button->pictureFile() == button->pointerOverFile();
+    };
     QTest::mouseClick(startTest, Qt::LeftButton);
     shell::FrmFullTest* intro = shell::frmFullTest().loaded();
-    if (!intro || !intro->isVisible())
-        return false;
-    QTest::mouseMove(intro, QPoint(5, 5));
-    QTest::mouseMove(intro->cmdSTART, QPoint(3, 3));
-    if (intro->cmdSTART->pictureFile() != intro->cmdSTART->pointerOverFile())
+    if (!intro || !intro->isVisible() || !pointAt(intro, intro->cmdSTART))
         return false;
     look();
     QTest::mouseClick(intro->cmdSTART, Qt::LeftButton);
@@ -180,11 +198,7 @@ inline bool takeTheTest(QPushButton* startTest, const Watch& watch, TestWalk& wa
         QTest::mouseClick(q->OKKEY, Qt::LeftButton);
     }
     shell::FrmFULLtestEND* end = shell::frmFULLtestEND().loaded();
-    if (!end || !end->isVisible())
-        return false;
-    QTest::mouseMove(end, QPoint(5, 5));
-    QTest::mouseMove(end->cmdEXIT, QPoint(3, 3));
-    if (end->cmdEXIT->pictureFile() != end->cmdEXIT->pointerOverFile())
+    if (!end || !end->isVisible() || !pointAt(end, end->cmdEXIT))
         return false;
     look();
     QTest::mouseClick(end->cmdEXIT, Qt::LeftButton);

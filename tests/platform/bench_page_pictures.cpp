@@ -123,8 +123,10 @@ private slots:
                 body += picture;
             QByteArray twin = body;
             twin.replace("<", "<!");
-            testdata::write(dir.path(), "htm/huge/page.htm", "<html><body><p>" + body + "</p></body></html>");
-            testdata::write(dir.path(), "htm/huge/twin.htm", "<html><body><p>" + twin + "</p></body></html>");
+            testdata::write(dir.path(), "htm/huge/page.htm",
+                            "<html><body><p>" + body + "</p></body></html>");
+            testdata::write(dir.path(), "htm/huge/twin.htm",
+                            "<html><body><p>" + twin + "</p></body></html>");
             QList<qint64> page, declared;
             for (int i = 0; i < Runs; ++i) {
                 QtPagePane pane;

@@ -42,14 +42,30 @@ class TestWidgets : public QObject {
         return n;
     }
 
-    // How many pictures the document holds.
-    static int picturesOf(const QTextDocument& document) {
-        int n = 0;
+    // The names of the pictures a document holds, in order.
+    static QStringList pictureNames(const QTextDocument& document) {
+        QStringList names;
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
             for (auto it = block.begin(); !it.atEnd(); ++it)
                 if (it.fragment().charFormat().isImageFormat())
-                    n += it.fragment().length();
-        return n;
+                    for (int i = 0; i < it.fragment().length(); ++i)
+                        names << it.fragment().charFormat().toImageFormat().name();
+        return names;
+    }
+
+    // How many pictures the document holds.
+    static int picturesOf(const QTextDocument& document) {
+        return int(pictureNames(document).size());
+    }
+
+    // The text of a document without its pictures and its white space: a
+    // picture left out may take a space or a line break with it, or leave
+    // text that followed a paragraph in a paragraph of its own.
+    static QString textBesidePictures(const QTextDocument& document) {
+        QString text = document.toPlainText();
+        text.removeIf(
+            [](QChar c) { return c.isSpace() || c == QChar::ObjectReplacementCharacter; });
+        return text;
     }
 
     // Whether the page shown holds a picture for the name (asked after the
@@ -152,9 +168,9 @@ private slots:
     void damagedPicturesReadAsMissing_data() {
         QTest::addColumn<QByteArray>("whole"); // what the cuts are made of
         QTest::addColumn<bool>("everyCut");    // or the bytes as they stand
-        for (const auto& [name, w, h] : {std::tuple{"8000 x 8000", 8000, 8000},
-                                         std::tuple{"60000 x 60000", 60000, 60000},
-                                         std::tuple{"-8000 x -8000", -8000, -8000}})
+        for (const auto& [name, w, h] :
+             {std::tuple{"8000 x 8000", 8000, 8000}, std::tuple{"60000 x 60000", 60000, 60000},
+              std::tuple{"-8000 x -8000", -8000, -8000}})
             QTest::addRow("JPEG header only, claiming %s", name)
                 << testdata::jpegHeaderOnly(quint16(w), quint16(h)) << false;
         // A picture with some detail, so that a JPEG has tables and scans.
@@ -548,50 +564,6 @@ private slots:
         }
     }
 
-    // The pages below as the reader alone reads them, and as the pane reads
-    // them.  A page within the cap reads the same: the same text, the same
-    // pictures, the same formatting.  Of a page over the cap the pane shows
-    // the reader's first pictures up to the cap, and the same text but for
-    // the white space and line breaks beside the pictures it left out.
-    void checkReadsAsTheReaderAlone(const QString& page) {
-        const QByteArray bytes = page.toUtf8();
-        testdata::write(dir.path(), "htm/read/page.htm", bytes);
-        QTextDocument alone;
-        alone.setHtml(QtPagePane::decodePage(bytes));
-        QtPagePane pane;
-        pane.ShowPage(dir.path() + "/htm/read/page.htm");
-        const QStringList read = pictureNames(alone);
-        const QStringList shown = pictureNames(*pane.document());
-        if (read.size() <= QtPagePane::MaxPagePictures) {
-            QCOMPARE(pane.toPlainText(), alone.toPlainText());
-            QCOMPARE(shown, read);
-            QCOMPARE(pane.document()->toHtml(), alone.toHtml());
-        } else {
-            QCOMPARE(shown, read.first(QtPagePane::MaxPagePictures));
-            QCOMPARE(textBesidePictures(*pane.document()), textBesidePictures(alone));
-        }
-    }
-
-    // The names of the pictures a document holds, in order.
-    static QStringList pictureNames(const QTextDocument& document) {
-        QStringList names;
-        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-            for (auto it = block.begin(); !it.atEnd(); ++it)
-                if (it.fragment().charFormat().isImageFormat())
-                    for (int i = 0; i < it.fragment().length(); ++i)
-                        names << it.fragment().charFormat().toImageFormat().name();
-        return names;
-    }
-
-    // The text of a document without its pictures and its white space: a
-    // picture left out may take a space or a line break with it, or leave
-    // text that followed a paragraph in a paragraph of its own.
-    static QString textBesidePictures(const QTextDocument& document) {
-        QString text = document.toPlainText();
-        text.removeIf([](QChar c) { return c.isSpace() || c == QChar::ObjectReplacementCharacter; });
-        return text;
-    }
-
     // However the page spells a picture, the reader takes no more of them
     // than the cap, and the page's text past them still shows; a page that
     // marks a clipboard fragment is read as the reader reads it, whatever
@@ -645,25 +617,25 @@ private slots:
         // A picture and text around the two markers, in every order.
         const QString start = "<!--StartFragment-->", end = "<!--EndFragment-->";
         const QString picture = "<img src=p.bmp>";
-        QTest::newRow("end before start")
-            << head + "<p>Intro</p>" + end + start + "<p>Part one</p>" + end +
-                   "<p>Part two</p><p>Part three</p>" + picture;
+        QTest::newRow("end before start") << head + "<p>Intro</p>" + end + start +
+                                                 "<p>Part one</p>" + end +
+                                                 "<p>Part two</p><p>Part three</p>" + picture;
         QTest::newRow("start only")
             << head + "<p>Intro</p>" + start + "<p>Part one</p>" + picture + "<p>Part two</p>";
-        QTest::newRow("end only")
-            << head + "<p>Intro</p>" + picture + end + "<p>Part one</p>" + picture;
+        QTest::newRow("end only") << head + "<p>Intro</p>" + picture + end + "<p>Part one</p>" +
+                                         picture;
         QTest::newRow("start before end") << head + "<p>Intro</p>" + start + "<p>Part one</p>" +
                                                  picture + end + "<p>Part two</p>" + picture;
         QTest::newRow("two starts") << head + "<p>Intro</p>" + start + "<p>Part one</p>" + start +
                                            picture + end + "<p>Part two</p>";
         QTest::newRow("two ends") << head + start + "<p>Part one</p>" + picture + end +
                                          "<p>Part two</p>" + end + "<p>Part three</p>" + picture;
-        QTest::newRow("two ends, then start")
-            << head + end + "<p>Intro</p>" + end + start + "<p>Part one</p>" + picture + end +
-                   "<p>Part two</p>" + picture;
-        QTest::newRow("Qt 3 marker")
-            << head + "<meta name=\"qrichtext\" content=\"1\" />" + end + start +
-                   "<p>Part   one</p>  <!-- x -->  " + picture + end + "<p>Part two</p>";
+        QTest::newRow("two ends, then start") << head + end + "<p>Intro</p>" + end + start +
+                                                     "<p>Part one</p>" + picture + end +
+                                                     "<p>Part two</p>" + picture;
+        QTest::newRow("Qt 3 marker") << head + "<meta name=\"qrichtext\" content=\"1\" />" + end +
+                                            start + "<p>Part   one</p>  <!-- x -->  " + picture +
+                                            end + "<p>Part two</p>";
         // The marker of Qt 3's rich text, only in a picture past the cap.
         QString qt3 = head + start + "<p>";
         for (int i = 0; i < QtPagePane::MaxPagePictures; ++i)
@@ -673,10 +645,30 @@ private slots:
         QTest::newRow("end before start, over the cap")
             << spelt(end + start + "<p>x</p>" + picture).replace("</body>", end + "<p>end</p>");
     }
+    // Each page as the reader alone reads it, and as the pane reads it.  A
+    // page within the cap reads the same: the same text, the same pictures,
+    // the same formatting.  Of a page over the cap the pane shows the
+    // reader's first pictures up to the cap, and the same text but for the
+    // white space and line breaks beside the pictures it left out.
     void pagePaneReadsPagesAsTheReaderAlone() {
         QFETCH(QString, page);
         picture("htm/read/p.bmp", {2, 2});
-        checkReadsAsTheReaderAlone(page);
+        const QByteArray bytes = page.toUtf8();
+        testdata::write(dir.path(), "htm/read/page.htm", bytes);
+        QTextDocument alone;
+        alone.setHtml(QtPagePane::decodePage(bytes));
+        QtPagePane pane;
+        pane.ShowPage(dir.path() + "/htm/read/page.htm");
+        const QStringList read = pictureNames(alone);
+        const QStringList shown = pictureNames(*pane.document());
+        if (read.size() <= QtPagePane::MaxPagePictures) {
+            QCOMPARE(pane.toPlainText(), alone.toPlainText());
+            QCOMPARE(shown, read);
+            QCOMPARE(pane.document()->toHtml(), alone.toHtml());
+        } else {
+            QCOMPARE(shown, read.first(QtPagePane::MaxPagePictures));
+            QCOMPARE(textBesidePictures(*pane.document()), textBesidePictures(alone));
+        }
     }
 
     // The reader's cut-out of a clipboard fragment makes a picture of a tag

@@ -715,11 +715,9 @@ private slots:
     void damagedPictures() {
         QFETCH(QByteArray, replacement);
         QFETCH(bool, allMissing);
-        QTemporaryDir program;
-        const QString sample = qEnvironmentVariable("LESSONS_BUILD_DIR") + "/bin/fivewire";
-        QVERIFY(damaged::copyDataFolder(sample, program.path(), replacement) > 0);
-        shell::Main(program.path(), {});
-        const damaged::QuietDecoder quiet;
+        const damaged::Program program(qEnvironmentVariable("LESSONS_BUILD_DIR") + "/bin/fivewire",
+                                       replacement);
+        QVERIFY(program.pictures > 0);
         const damaged::Watch watch{allMissing};
         FrmMain* m = open();
         QVERIFY(m);

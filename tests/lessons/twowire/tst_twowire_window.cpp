@@ -791,10 +791,8 @@ private slots:
     void damagedPictures() {
         QFETCH(QByteArray, replacement);
         QFETCH(bool, allMissing);
-        QTemporaryDir program;
-        QVERIFY(damaged::copyDataFolder(appPath, program.path(), replacement) > 0);
-        shell::Main(program.path(), {});
-        const damaged::QuietDecoder quiet;
+        const damaged::Program program(appPath, replacement);
+        QVERIFY(program.pictures > 0);
         const damaged::Watch watch{allMissing};
         FrmMain* m = open();
         QVERIFY(m);
