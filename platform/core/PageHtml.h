@@ -8,19 +8,28 @@ namespace pagehtml {
 
 // The page with at most `count` pictures.  A page whose tags the reader
 // takes for no more than `count` pictures is returned as written, so it
-// reads exactly as it would without the cap.  Of a page with more, the tags
-// past the first `count` pictures are cut out, each whole, as far as the
-// reader reads it (a quoted attribute may hold a '>'): the reader then reads
-// every other tag and all the text of the page as it did, and no other tag
-// becomes a picture.  Only the white space and line breaks beside a picture
-// cut out may read otherwise: as had the page never held it, or with one
-// space more where an entity kept as written read into the picture.  A
-// picture counts whatever its spelling ("<img", "< IMG", "<im&#103;",
+// reads exactly as it would without the cap.
+//
+// Of a page with more, the reader shows at most `count` pictures, all of
+// them ones it shows of the page as written, and every piece of text it
+// shows of the page as written, and nothing that it hides there: the text
+// standing in a table or a row outside its cells after a picture, which the
+// reader drops without one, still shows; the text after a title, head, style
+// or script element whose last node was a picture stays hidden.  Only the
+// white space and line breaks beside a picture past the cap may read
+// otherwise, and one of those pictures that a closing "</img>" follows shows
+// as a line break.  The one exception is a page whose style sheet picks an
+// element by the element before it ("img + p", "img ~ p") and makes it an
+// empty paragraph with Qt's own property ("-qt-paragraph-type: empty"),
+// whose elements the reader leaves out: past the cap such a page may show
+// or hide other text and pictures (never more than `count` of them).
+//
+// A picture counts whatever its spelling ("<img", "< IMG", "<im&#103;",
 // "<\"img\"") wherever the reader takes a tag in the part of the page it
 // reads: a page that marks a clipboard fragment ("<!--StartFragment-->") is
 // read only from there.  A picture spelt in a comment or in another tag's
-// attribute is no picture; one in a hidden part of the page (its head or
-// title) counts, though it is not shown.
+// attribute is no picture; one in a part of the page the reader hides (such as its
+// head, title, style or script) counts, though it is not shown.
 QString withPicturesUpTo(const QString& html, int count);
 
 } // namespace pagehtml
