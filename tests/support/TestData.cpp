@@ -25,19 +25,6 @@ QString writePicture(const QString& dir, const QString& relative, QSize size, QC
     return img.save(path, "BMP") ? path : QString();
 }
 
-QByteArray jpegHeaderOnly(quint16 width, quint16 height) {
-    QByteArray out("\xFF\xD8", 2); // start of image
-    // Start of frame (baseline): 17 bytes, 8-bit samples, the size, three
-    // components (luma sampled 2 x 2, two chroma 1 x 1).
-    out += QByteArray("\xFF\xC0\x00\x11\x08", 5);
-    char size[4];
-    qToBigEndian(height, size);
-    qToBigEndian(width, size + 2);
-    out.append(size, 4);
-    out += QByteArray("\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 10);
-    return out;
-}
-
 QByteArray jpegWithoutScanData(quint16 width, quint16 height) {
     QByteArray out("\xFF\xD8", 2); // start of image
     // Quantisation table 0, every step 1.

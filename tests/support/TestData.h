@@ -31,10 +31,6 @@ inline QString write(const QString& dir, const QString& relative, const QByteArr
 QString writePicture(const QString& dir, const QString& relative, QSize size, QColor colour,
                      QImage::Format format = QImage::Format_RGB32);
 
-// The header of a baseline JPEG that claims a picture of width x height and
-// ends before any picture data, as a file cut short after its frame header.
-QByteArray jpegHeaderOnly(quint16 width, quint16 height);
-
 // A baseline JPEG that claims a picture of width x height and ends right
 // after its scan header, as a file cut short where its picture data begins.
 // Qt's reader reports the claimed size (up to 65500, the most its decoder
