@@ -22,7 +22,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QLoggingCategory>
 #include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -77,16 +76,23 @@ inline int copyDataFolder(const QString& from, const QString& to, const QByteArr
     return pictures;
 }
 
-// The ways the pictures are damaged, and whether every damaged picture must
-// show as missing: of a picture cut in half, its decoder may still show what
-// the half holds.  The headers claim pictures far beyond what a picture box
-// may hold; the larger one overflows a 32-bit count of bytes.
+// The ways the pictures are damaged, and the size Qt's reader reports of a
+// replacement before decoding it: none for a cut, whose decoder may still show
+// what the half holds.  The JPEGs cut where their picture data begins claim
+// more than a picture box or a page may hold (46341 x 46341 so much that a
+// signed 32-bit count of its pixels wraps, and any 32-bit count of its bytes),
+// so every damaged picture is weighed on its claim and refused before it is
+// decoded: it shows as missing, and Qt's image reading, which would refuse it
+// by its own allocation limit with a warning or decode it and complain, says
+// nothing of it (see Watch).
 inline void addDamageRows() {
     QTest::addColumn<QByteArray>("replacement");
-    QTest::addColumn<bool>("allMissing");
-    QTest::newRow("cut in half") << QByteArray() << false;
-    QTest::newRow("JPEG header of 8000 x 8000") << testdata::jpegHeaderOnly(8000, 8000) << true;
-    QTest::newRow("JPEG header of 60000 x 60000") << testdata::jpegHeaderOnly(60000, 60000) << true;
+    QTest::addColumn<QSize>("claim");
+    QTest::newRow("cut in half") << QByteArray() << QSize();
+    for (const QSize claim : {QSize(8000, 8000), QSize(46341, 46341)})
+        QTest::addRow("JPEG claiming %d x %d, no scan data", claim.width(), claim.height())
+            << testdata::jpegWithoutScanData(quint16(claim.width()), quint16(claim.height()))
+            << claim;
 }
 
 // The pictures of the data folder that the picture boxes of every window
@@ -112,40 +118,60 @@ inline QStringList dataPicturesShown() {
     return out;
 }
 
-// What the windows show of damaged pictures that must all show as missing:
-// the data pictures shown ("box file") and any bytes the picture boxes hold
-// beyond what they held when the watch began.  Empty when all is as it
-// should be, and always when the pictures need not all be missing.
+// Keeps what Qt's image reading says, thousands of complaints of damaged
+// pictures in a walk, out of the test's output while it lives, and counts it.
+struct ImageReading {
+    static inline int said = 0;
+    static inline QString last; // the last thing said
+    static inline QtMessageHandler previous = nullptr;
+
+    ImageReading() { previous = qInstallMessageHandler(keep); }
+    ~ImageReading() { qInstallMessageHandler(previous); }
+    ImageReading(const ImageReading&) = delete;
+    ImageReading& operator=(const ImageReading&) = delete;
+
+    static void keep(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (!QByteArrayView(context.category).startsWith("qt.gui.imageio")) {
+            previous(type, context, text);
+            return;
+        }
+        ++said;
+        last = text;
+    }
+};
+
+// What the windows show of damaged pictures that must all be refused on
+// their headers: the data pictures shown ("box file"), any bytes the picture
+// boxes hold beyond what they held when the watch began, and anything Qt's
+// image reading said since then, which a refused picture never reaches.
+// Empty when all is as it should be, and always when the pictures need not
+// be refused.
 struct Watch {
-    bool allMissing;
+    bool refused;
     qint64 held = PictureBox::heldBytes();
+    int said = ImageReading::said;
 
     QString shown() const {
-        if (!allMissing)
+        if (!refused)
             return {};
         QStringList out = dataPicturesShown();
         if (PictureBox::heldBytes() != held)
             out << QStringLiteral("%1 bytes held").arg(PictureBox::heldBytes() - held);
+        if (ImageReading::said != said)
+            out << QStringLiteral("Qt's image reading said %1 things, the last: %2")
+                       .arg(ImageReading::said - said)
+                       .arg(ImageReading::last);
         return out.join(QStringLiteral("; "));
     }
 };
 
-// Keeps the JPEG decoder's complaints about damaged pictures, thousands in a
-// walk, out of the test's output while it lives.
-struct QuietDecoder {
-    QuietDecoder() { QLoggingCategory::setFilterRules("qt.gui.imageio.jpeg.warning=false"); }
-    ~QuietDecoder() { QLoggingCategory::setFilterRules(QString()); }
-    QuietDecoder(const QuietDecoder&) = delete;
-    QuietDecoder& operator=(const QuietDecoder&) = delete;
-};
-
 // A program folder holding a damaged copy of a program's sample data, made
-// the program folder with shell::Main, with the decoder kept quiet while it
-// lives.
+// the program folder with shell::Main, with what Qt's image reading says kept
+// and counted while it lives.
 struct Program {
     QTemporaryDir folder;
     int pictures; // damaged, or -1 when the copy failed
-    QuietDecoder quiet;
+    ImageReading reading;
 
     Program(const QString& sample, const QByteArray& replacement)
         : pictures(copyDataFolder(sample, folder.path(), replacement)) {

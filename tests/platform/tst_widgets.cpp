@@ -23,7 +23,6 @@
 
 #include <limits>
 #include <memory>
-#include <tuple>
 #include <vector>
 
 class TestWidgets : public QObject {
@@ -162,17 +161,25 @@ private slots:
 
     // A damaged picture reads as missing, or as much as its decoder makes of
     // it at the size its header gives, from a file and from memory alike:
-    // whatever the header of a damaged file reports is weighed before it is
-    // used.  Headers that end before their pixels, and every cut of a small
-    // real picture.
+    // whatever the header of a damaged file claims is weighed before anything
+    // is decoded.  Every cut of a small real picture, and JPEGs cut where
+    // their picture data begins that claim more than the budget.  Qt's reader
+    // reports the size of such a JPEG, so it is the claim that is weighed;
+    // refused, the file never reaches Qt's decoding, and Qt says nothing.
+    // Were it not weighed, Qt would speak: its decoder takes 2000 x 2000 and
+    // complains of the missing data, and refuses what passes its own
+    // allocation limit (128 MB on Qt 6.4: the two larger claims) with a
+    // warning.  46341 x 46341 pixels are past a signed 32-bit count, and
+    // their bytes, at 4 a pixel, wrap a 32-bit count to 18532: a claim
+    // weighed in 32 bits would pass.
     void damagedPicturesReadAsMissing_data() {
         QTest::addColumn<QByteArray>("whole"); // what the cuts are made of
         QTest::addColumn<bool>("everyCut");    // or the bytes as they stand
-        for (const auto& [name, w, h] :
-             {std::tuple{"8000 x 8000", 8000, 8000}, std::tuple{"60000 x 60000", 60000, 60000},
-              std::tuple{"-8000 x -8000", -8000, -8000}})
-            QTest::addRow("JPEG header only, claiming %s", name)
-                << testdata::jpegHeaderOnly(quint16(w), quint16(h)) << false;
+        QTest::addColumn<QSize>("claim");      // the size Qt's reader reports of them
+        for (const QSize claim : {QSize(2000, 2000), QSize(8000, 8000), QSize(46341, 46341)})
+            QTest::addRow("JPEG claiming %d x %d, no scan data", claim.width(), claim.height())
+                << testdata::jpegWithoutScanData(quint16(claim.width()), quint16(claim.height()))
+                << false << claim;
         // A picture with some detail, so that a JPEG has tables and scans.
         QImage real(24, 16, QImage::Format_RGB32);
         for (int y = 0; y < real.height(); ++y)
@@ -181,29 +188,36 @@ private slots:
         for (const char* format : {"JPEG", "BMP", "PNG"}) {
             QBuffer file;
             QVERIFY(file.open(QIODevice::WriteOnly) && real.save(&file, format));
-            QTest::addRow("every cut of a %s", format) << file.data() << true;
+            QTest::addRow("every cut of a %s", format) << file.data() << true << real.size();
         }
     }
     void damagedPicturesReadAsMissing() {
         QFETCH(QByteArray, whole);
         QFETCH(bool, everyCut);
-        const QSize full = QImage::fromData(whole).size();
+        QFETCH(QSize, claim);
+        QCOMPARE(testdata::readerSize(whole), claim);
+        // The budget of a box once others hold most of theirs: well below what
+        // Qt's decoder allows itself, so that a claim it would decode is weighed.
+        const qint64 budget = 4 * 1024 * 1024;
         const QString path = dir.path() + "/damaged/picture.jpg";
-        // A header-only JPEG reports a format from memory never written: a
-        // different value on every read.
-        const int reads = everyCut ? int(whole.size()) : 200;
-        // The decoders' complaints about each damaged file are expected.
-        const QtMessageHandler previous =
-            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        // The decoders' complaints about each cut are expected.
+        static QStringList said;
+        said.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { said << text; });
         const auto restore = qScopeGuard([&] { qInstallMessageHandler(previous); });
+        const int reads = everyCut ? int(whole.size()) : 1;
         for (int i = 0; i < reads; ++i) {
             const QByteArray bytes = everyCut ? whole.left(i) : whole;
             testdata::write(dir.path(), "damaged/picture.jpg", bytes);
-            const QPixmap fromFile = readPicture(path, datapath::MaxPictureFileBytes);
-            const QPixmap fromMemory = decodePicture(bytes, datapath::MaxPictureFileBytes);
-            QVERIFY2(fromFile.isNull() || fromFile.size() == full, qPrintable(QString::number(i)));
+            const QPixmap fromFile = readPicture(path, budget);
+            const QPixmap fromMemory = decodePicture(bytes, budget);
+            QVERIFY2(fromFile.isNull() || (everyCut && fromFile.size() == claim),
+                     qPrintable(QString::number(i)));
             QCOMPARE(fromMemory.size(), fromFile.size());
         }
+        if (!everyCut)
+            QCOMPARE(said.join(QStringLiteral("; ")), QString());
     }
 
     // The format a decoder reports is used only when it is one QImage knows.

@@ -1,6 +1,8 @@
 #include "TestData.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtEndian>
@@ -23,17 +25,33 @@ QString writePicture(const QString& dir, const QString& relative, QSize size, QC
     return img.save(path, "BMP") ? path : QString();
 }
 
-QByteArray jpegHeaderOnly(quint16 width, quint16 height) {
+QByteArray jpegWithoutScanData(quint16 width, quint16 height) {
     QByteArray out("\xFF\xD8", 2); // start of image
+    // Quantisation table 0, every step 1.
+    out += QByteArray("\xFF\xDB\x00\x43\x00", 5) + QByteArray(64, '\x01');
     // Start of frame (baseline): 17 bytes, 8-bit samples, the size, three
-    // components (luma sampled 2 x 2, two chroma 1 x 1).
+    // components (luma sampled 2 x 2, two chroma 1 x 1), all on table 0.
     out += QByteArray("\xFF\xC0\x00\x11\x08", 5);
     char size[4];
     qToBigEndian(height, size);
     qToBigEndian(width, size + 2);
     out.append(size, 4);
-    out += QByteArray("\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 10);
+    out += QByteArray("\x03\x01\x22\x00\x02\x11\x00\x03\x11\x00", 10);
+    // Huffman tables 0, DC and AC: one code of one bit each, for symbol 0
+    // (no change of the DC term; the end of a block).
+    const QByteArray oneCode = '\x01' + QByteArray(15, '\0') + '\0';
+    out += QByteArray("\xFF\xC4\x00\x26", 4) + '\x00' + oneCode + '\x10' + oneCode;
+    // Start of scan: the three components on tables 0, the whole spectrum.
+    out += QByteArray("\xFF\xDA\x00\x0C\x03\x01\x00\x02\x00\x03\x00\x00\x3F\x00", 14);
     return out;
+}
+
+QSize readerSize(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return QSize();
+    return QImageReader(&buffer).size();
 }
 
 QByteArray toneWav(double seconds) {

@@ -31,9 +31,17 @@ inline QString write(const QString& dir, const QString& relative, const QByteArr
 QString writePicture(const QString& dir, const QString& relative, QSize size, QColor colour,
                      QImage::Format format = QImage::Format_RGB32);
 
-// The header of a baseline JPEG that claims a picture of width x height and
-// ends before any picture data, as a file cut short after its frame header.
-QByteArray jpegHeaderOnly(quint16 width, quint16 height);
+// A baseline JPEG that claims a picture of width x height and ends right
+// after its scan header, as a file cut short where its picture data begins.
+// Qt's reader reports the claimed size (up to 65500, the most its decoder
+// takes; a JPEG's size is 16 bits, unsigned), and a decoder handed the file
+// has the tables to start with and finds no data.  A file that ends before
+// its scan header reports no size at all.
+QByteArray jpegWithoutScanData(quint16 width, quint16 height);
+
+// The size Qt's image reader reports for bytes before decoding them: what
+// the header of a picture claims, or an invalid size when it finds none.
+QSize readerSize(const QByteArray& bytes);
 
 // Windows-1251 bytes of a text.
 inline QByteArray cp1251(const QString& text) {

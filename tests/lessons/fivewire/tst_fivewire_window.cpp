@@ -714,11 +714,12 @@ private slots:
     void damagedPictures_data() { damaged::addDamageRows(); }
     void damagedPictures() {
         QFETCH(QByteArray, replacement);
-        QFETCH(bool, allMissing);
+        QFETCH(QSize, claim);
+        QCOMPARE(testdata::readerSize(replacement), claim);
         const damaged::Program program(qEnvironmentVariable("LESSONS_BUILD_DIR") + "/bin/fivewire",
                                        replacement);
         QVERIFY(program.pictures > 0);
-        const damaged::Watch watch{allMissing};
+        const damaged::Watch watch{claim.isValid()};
         FrmMain* m = open();
         QVERIFY(m);
         QCOMPARE(m->WB1->CurrentPage(), lit("\\data\\htm\\1.htm"));

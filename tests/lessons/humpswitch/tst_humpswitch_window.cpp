@@ -627,10 +627,11 @@ private slots:
     void damagedPictures_data() { damaged::addDamageRows(); }
     void damagedPictures() {
         QFETCH(QByteArray, replacement);
-        QFETCH(bool, allMissing);
+        QFETCH(QSize, claim);
+        QCOMPARE(testdata::readerSize(replacement), claim);
         const damaged::Program program(appPath, replacement);
         QVERIFY(program.pictures > 0);
-        const damaged::Watch watch{allMissing};
+        const damaged::Watch watch{claim.isValid()};
         FrmMain* m = open();
         QVERIFY(m);
         shell::frmPlan().unload();
