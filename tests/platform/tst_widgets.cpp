@@ -6,6 +6,7 @@
 
 #include "platform/core/DataPath.h"
 #include "platform/core/PageHtml.h"
+#include "support/PageReading.h"
 #include "support/TestData.h"
 
 #include <QAbstractButton>
@@ -41,30 +42,9 @@ class TestWidgets : public QObject {
         return n;
     }
 
-    // The names of the pictures a document holds, in order.
-    static QStringList pictureNames(const QTextDocument& document) {
-        QStringList names;
-        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-            for (auto it = block.begin(); !it.atEnd(); ++it)
-                if (it.fragment().charFormat().isImageFormat())
-                    for (int i = 0; i < it.fragment().length(); ++i)
-                        names << it.fragment().charFormat().toImageFormat().name();
-        return names;
-    }
-
     // How many pictures the document holds.
     static int picturesOf(const QTextDocument& document) {
-        return int(pictureNames(document).size());
-    }
-
-    // The text of a document without its pictures and its white space: a
-    // picture left out may take a space or a line break with it, or leave
-    // text that followed a paragraph in a paragraph of its own.
-    static QString textBesidePictures(const QTextDocument& document) {
-        QString text = document.toPlainText();
-        text.removeIf(
-            [](QChar c) { return c.isSpace() || c == QChar::ObjectReplacementCharacter; });
-        return text;
+        return int(pagereading::pictureNames(document).size());
     }
 
     // Whether the page shown holds a picture for the name (asked after the
@@ -581,9 +561,16 @@ private slots:
     // However the page spells a picture, the reader takes no more of them
     // than the cap, and the page's text past them still shows; a page that
     // marks a clipboard fragment is read as the reader reads it, whatever
-    // the order of its markers.
+    // the order of its markers.  Past the cap the text after a picture shows
+    // or hides as it did, wherever the picture stood.
     void pagePaneReadsPagesAsTheReaderAlone_data() {
         QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("shown");  // text the page shows alone, and so the pane
+        QTest::addColumn<QString>("hidden"); // text the page hides alone, and so the pane
+        const auto row = [](const char* name, const QString& page, const QString& shown = {},
+                            const QString& hidden = {}) {
+            QTest::newRow(name) << page << shown << hidden;
+        };
         const QString head = "<html><head><meta charset=\"utf-8\"></head><body>";
         const auto spelt = [&](const QString& spelling) {
             QString page = head + "<p>pictures</p><p>";
@@ -591,97 +578,147 @@ private slots:
                 page += spelling;
             return page + "</p><p>after them</p></body></html>";
         };
-        QTest::newRow("plain") << spelt("<img src=\"p.bmp\">");
-        QTest::newRow("capitals") << spelt("<IMG SRC=p.bmp>");
-        QTest::newRow("space before the name") << spelt("< img src=p.bmp>");
-        QTest::newRow("line break and no-break space") << spelt("<\n\u00a0\timg src=p.bmp>");
-        QTest::newRow("decimal entity") << spelt("<im&#103; src=p.bmp>");
-        QTest::newRow("hex entity, leading zeros") << spelt("<&#X0069;m&#x67; src=p.bmp>");
-        QTest::newRow("entity with a sign") << spelt("<im&#+103; src=p.bmp>");
-        QTest::newRow("entities beyond 16 bits")
-            << spelt("<&#x10069;mg src=p.bmp><&#x110069;mg src=p.bmp><&#4294967401;mg>");
-        QTest::newRow("double quotes") << spelt("<\"img\" src=p.bmp>");
-        QTest::newRow("double quotes, entity") << spelt("<\"i&#109;g\" src=p.bmp>");
-        QTest::newRow("single quotes") << spelt("<'iMg' src=p.bmp>");
-        QTest::newRow("self-closed") << spelt("<img/>");
-        QTest::newRow("mixed") << spelt("<img src=p.bmp>< IMG src=p.bmp><\"im&#103;\" src=p.bmp>");
-        QTest::newRow("'>' in a quoted attribute") << spelt("<img alt=\"a > b\" src=p.bmp> c ");
-        QTest::newRow("'>' in a single-quoted name") << spelt("<img 'x>y'=z src=p.bmp>d");
-        QTest::newRow("one in an attribute") << spelt("<img alt='<img src=p.bmp>' src=p.bmp>");
-        QTest::newRow("entity cut by a picture") << spelt("&#10<img src=p.bmp>3;");
+        row("plain", spelt("<img src=\"p.bmp\">"), "after them");
+        row("capitals", spelt("<IMG SRC=p.bmp>"), "after them");
+        row("space before the name", spelt("< img src=p.bmp>"), "after them");
+        row("line break and no-break space", spelt("<\n\u00a0\timg src=p.bmp>"), "after them");
+        row("decimal entity", spelt("<im&#103; src=p.bmp>"), "after them");
+        row("hex entity, leading zeros", spelt("<&#X0069;m&#x67; src=p.bmp>"), "after them");
+        row("entity with a sign", spelt("<im&#+103; src=p.bmp>"), "after them");
+        row("entities beyond 16 bits",
+            spelt("<&#x10069;mg src=p.bmp><&#x110069;mg src=p.bmp><&#4294967401;mg>"),
+            "after them");
+        row("double quotes", spelt("<\"img\" src=p.bmp>"), "after them");
+        row("double quotes, entity", spelt("<\"i&#109;g\" src=p.bmp>"), "after them");
+        row("single quotes", spelt("<'iMg' src=p.bmp>"), "after them");
+        row("self-closed", spelt("<img/>"), "after them");
+        row("mixed", spelt("<img src=p.bmp>< IMG src=p.bmp><\"im&#103;\" src=p.bmp>"),
+            "after them");
+        row("'>' in a quoted attribute", spelt("<img alt=\"a > b\" src=p.bmp> c "), "after them");
+        row("'>' in a single-quoted name", spelt("<img 'x>y'=z src=p.bmp>d"), "after them");
+        row("one in an attribute", spelt("<img alt='<img src=p.bmp>' src=p.bmp>"), "after them");
+        row("entity cut by a picture", spelt("&#10<img src=p.bmp>3;"), "after them");
         // The reader reads a number up to a NUL: "&#1\0<a;" is one entity.
         const QString nul(QChar(0));
-        QTest::newRow("entity taking a '<'") << spelt("&#1" + nul + "<a;<img src=p.bmp>");
-        QTest::newRow("entity that a cut would join")
-            << spelt("<img src=p.bmp>&#1" + nul + "<img src=p.bmp><x;<img src=p.bmp>");
+        row("entity taking a '<'", spelt("&#1" + nul + "<a;<img src=p.bmp>"), "after them");
+        row("entity that a cut would join",
+            spelt("<img src=p.bmp>&#1" + nul + "<img src=p.bmp><x;<img src=p.bmp>"), "after them");
         // An entity that ran into the last picture by its tenth character.
         QString last = head + "<p>";
         for (int i = 0; i < QtPagePane::MaxPagePictures; ++i)
             last += "<img src=p.bmp>";
-        QTest::newRow("entity ended by the last picture")
-            << last + "&#1" + nul + "aaaaaa<img src=p.bmp>";
-        QTest::newRow("entity across a tag, ended by the last picture")
-            << last + "&#1" + nul + "</p><img src=p.bmp>";
+        row("entity ended by the last picture", last + "&#1" + nul + "aaaaaa<img src=p.bmp>");
+        row("entity across a tag, ended by the last picture",
+            last + "&#1" + nul + "</p><img src=p.bmp>");
         // Within the cap, however many are spelt where the reader reads none.
         QString hidden = head + "<p>";
         for (int i = 0; i < QtPagePane::MaxPagePictures + 40; ++i)
             hidden += "<!-- <img src=p.bmp> --><p title='<img src=p.bmp>'>x</p>";
-        QTest::newRow("pictures in comments and attributes") << hidden + "<img src=p.bmp></p>";
+        row("pictures in comments and attributes", hidden + "<img src=p.bmp></p>");
 
         // A picture and text around the two markers, in every order.
         const QString start = "<!--StartFragment-->", end = "<!--EndFragment-->";
         const QString picture = "<img src=p.bmp>";
-        QTest::newRow("end before start") << head + "<p>Intro</p>" + end + start +
-                                                 "<p>Part one</p>" + end +
-                                                 "<p>Part two</p><p>Part three</p>" + picture;
-        QTest::newRow("start only")
-            << head + "<p>Intro</p>" + start + "<p>Part one</p>" + picture + "<p>Part two</p>";
-        QTest::newRow("end only") << head + "<p>Intro</p>" + picture + end + "<p>Part one</p>" +
-                                         picture;
-        QTest::newRow("start before end") << head + "<p>Intro</p>" + start + "<p>Part one</p>" +
-                                                 picture + end + "<p>Part two</p>" + picture;
-        QTest::newRow("two starts") << head + "<p>Intro</p>" + start + "<p>Part one</p>" + start +
-                                           picture + end + "<p>Part two</p>";
-        QTest::newRow("two ends") << head + start + "<p>Part one</p>" + picture + end +
-                                         "<p>Part two</p>" + end + "<p>Part three</p>" + picture;
-        QTest::newRow("two ends, then start") << head + end + "<p>Intro</p>" + end + start +
-                                                     "<p>Part one</p>" + picture + end +
-                                                     "<p>Part two</p>" + picture;
-        QTest::newRow("Qt 3 marker") << head + "<meta name=\"qrichtext\" content=\"1\" />" + end +
-                                            start + "<p>Part   one</p>  <!-- x -->  " + picture +
-                                            end + "<p>Part two</p>";
+        row("end before start", head + "<p>Intro</p>" + end + start + "<p>Part one</p>" + end +
+                                    "<p>Part two</p><p>Part three</p>" + picture);
+        row("start only",
+            head + "<p>Intro</p>" + start + "<p>Part one</p>" + picture + "<p>Part two</p>");
+        row("end only", head + "<p>Intro</p>" + picture + end + "<p>Part one</p>" + picture);
+        row("start before end", head + "<p>Intro</p>" + start + "<p>Part one</p>" + picture + end +
+                                    "<p>Part two</p>" + picture);
+        row("two starts", head + "<p>Intro</p>" + start + "<p>Part one</p>" + start + picture +
+                              end + "<p>Part two</p>");
+        row("two ends", head + start + "<p>Part one</p>" + picture + end + "<p>Part two</p>" + end +
+                            "<p>Part three</p>" + picture);
+        row("two ends, then start", head + end + "<p>Intro</p>" + end + start + "<p>Part one</p>" +
+                                        picture + end + "<p>Part two</p>" + picture);
+        row("Qt 3 marker", head + "<meta name=\"qrichtext\" content=\"1\" />" + end + start +
+                               "<p>Part   one</p>  <!-- x -->  " + picture + end +
+                               "<p>Part two</p>");
         // The marker of Qt 3's rich text, only in a picture past the cap.
         QString qt3 = head + start + "<p>";
         for (int i = 0; i < QtPagePane::MaxPagePictures; ++i)
             qt3 += picture;
-        QTest::newRow("Qt 3 marker in a picture past the cap")
-            << qt3 + "<img alt='<meta name=\"qrichtext\" content=\"1\" />'>x<!-- c -->  y</p>";
-        QTest::newRow("end before start, over the cap")
-            << spelt(end + start + "<p>x</p>" + picture).replace("</body>", end + "<p>end</p>");
+        row("Qt 3 marker in a picture past the cap",
+            qt3 + "<img alt='<meta name=\"qrichtext\" content=\"1\" />'>x<!-- c -->  y</p>");
+        row("end before start, over the cap",
+            spelt(end + start + "<p>x</p>" + picture).replace("</body>", end + "<p>end</p>"));
+
+        // What follows as many pictures as the cap.  After a picture the
+        // reader puts the text in a node of its own: text standing in a table
+        // or a row outside its cells shows after a picture and is dropped
+        // without one, and the node that a hidden part's last picture leaves
+        // behind stays hidden after the part.
+        const auto past = [&](const QString& rest) { return last + "</p>" + rest; };
+        row("table outside its cells",
+            past("<table><tr><img src=p.bmp>text after<td>cell</td></tr></table>"), "text after");
+        row("table", past("<table><img src=p.bmp>in table<tr><td>cell</td></tr></table>"),
+            "in table");
+        row("row, text between pictures",
+            past("<table><tr><img src=p.bmp>a<img src=p.bmp>in row<td>cell</td></tr></table>"),
+            "in row");
+        row("cell", past("<table><tr><td><img src=p.bmp>in cell</td></tr></table>"), "in cell");
+        row("title",
+            "<p>lead</p>" + last.mid(head.size()) + "<title><img src=t.bmp></title>secret</p>",
+            "lead", "secret");
+        row("head", past("<head><img src=p.bmp></head>after head<p>shown</p>"), "shown",
+            "after head");
+        row("style", past("<style><img src=p.bmp></style>after style<p>shown</p>"), "shown",
+            "after style");
+        row("script", past("<script><img src=p.bmp></script>after script<p>shown</p>"), "shown",
+            "after script");
+        row("title, text between pictures",
+            past("<title><img src=p.bmp>a<img src=p.bmp>b<img src=p.bmp></title>after title"
+                 "<p>shown</p>"),
+            "shown", "after title");
+        // A closing "</img>" closes the picture before the last node.
+        row("picture closed in a title",
+            past("<title><img src=p.bmp>a</img></title>after title<p>shown</p>"), "shown",
+            "after title");
+        row("picture closed in a title it stands before",
+            past("<img src=p.bmp><title></img>after the picture</title>"), "after the picture");
+        row("line break closed in a title, then the picture",
+            past("<img src=p.bmp><title></br>in title</img>after the picture</title>"),
+            "after the picture", "in title");
+        // A style sheet may make a paragraph empty (Qt's own property): the
+        // reader then leaves out as many nodes after it as it has elements.
+        row("empty paragraph",
+            past("<p style=\"-qt-paragraph-type:empty\"><img src=p.bmp>a<img src=p.bmp>b"
+                 "<img src=p.bmp>c<img src=p.bmp>d</p>"),
+            "c", "b");
+        // A picture in a hidden part counts: of as many shown pictures as the
+        // cap after it, the last is left out.
+        row("hidden picture before as many as the cap",
+            head + "<title><img src=t.bmp></title>" + last.mid(head.size()) + "</p><p>after</p>",
+            "after");
     }
-    // Each page as the reader alone reads it, and as the pane reads it.  A
-    // page within the cap reads the same: the same text, the same pictures,
-    // the same formatting.  Of a page over the cap the pane shows the
-    // reader's first pictures up to the cap, and the same text but for the
-    // white space and line breaks beside the pictures it left out.
+    // Each page as the reader alone reads it, and as the pane reads it: a
+    // page within the cap reads the same, text, pictures and formatting; of
+    // a page over the cap the pane shows no more pictures than the cap, of
+    // those the reader shows, and the same text but for the white space and
+    // line breaks beside the pictures it left out.
     void pagePaneReadsPagesAsTheReaderAlone() {
         QFETCH(QString, page);
+        QFETCH(QString, shown);
+        QFETCH(QString, hidden);
         picture("htm/read/p.bmp", {2, 2});
         const QByteArray bytes = page.toUtf8();
         testdata::write(dir.path(), "htm/read/page.htm", bytes);
-        QTextDocument alone;
-        alone.setHtml(QtPagePane::decodePage(bytes));
         QtPagePane pane;
         pane.ShowPage(dir.path() + "/htm/read/page.htm");
-        const QStringList read = pictureNames(alone);
-        const QStringList shown = pictureNames(*pane.document());
-        if (read.size() <= QtPagePane::MaxPagePictures) {
-            QCOMPARE(pane.toPlainText(), alone.toPlainText());
-            QCOMPARE(shown, read);
-            QCOMPARE(pane.document()->toHtml(), alone.toHtml());
-        } else {
-            QCOMPARE(shown, read.first(QtPagePane::MaxPagePictures));
-            QCOMPARE(textBesidePictures(*pane.document()), textBesidePictures(alone));
+        const QString html = QtPagePane::decodePage(bytes);
+        const QString broken =
+            pagereading::brokenPromise(html, *pane.document(), QtPagePane::MaxPagePictures);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
+        // What the row is about reaches the reader, and the pane.
+        QTextDocument alone;
+        alone.setHtml(html);
+        QVERIFY(alone.toPlainText().contains(shown));
+        QVERIFY(pane.toPlainText().contains(shown));
+        if (!hidden.isEmpty()) {
+            QVERIFY(html.contains(hidden));
+            QVERIFY(!alone.toPlainText().contains(hidden));
+            QVERIFY(!pane.toPlainText().contains(hidden));
         }
     }
 
@@ -700,47 +737,24 @@ private slots:
     }
 
     // Pages made at random of the pieces that decide what the reader takes
-    // for a tag, read alone and once prepared for the cap: within the cap the
-    // two read the same; over it, the prepared one holds no more pictures
-    // than the cap, the reader's first ones, and the same text beside them.
+    // for a tag and what it makes of the text after one, read alone and once
+    // prepared for the cap: within the cap the two read the same; over it,
+    // the prepared one shows no more pictures than the cap, of those the
+    // reader shows, and the same text beside them.
     void pictureCapReadsAnyPageAsTheReaderAlone() {
-        const QStringList pieces{"<",
-                                 "<",
-                                 "<",
-                                 " ",
-                                 "\u00a0",
-                                 "\u2029",
-                                 "\n",
-                                 "img",
-                                 "img",
-                                 "IMG",
-                                 "im",
-                                 "g",
-                                 "i",
-                                 "mg",
-                                 "&#103;",
-                                 "&#x67",
-                                 "&#1",
-                                 "03;",
-                                 "&",
-                                 ";",
-                                 "\"",
-                                 "'",
-                                 "\\",
-                                 ">",
-                                 "/",
-                                 "=",
-                                 "!",
-                                 "!--",
-                                 "-->",
-                                 "x",
-                                 "<p>",
-                                 "</p>",
-                                 " src=a",
-                                 " src=b",
-                                 "<!--StartFragment-->",
-                                 "<!--EndFragment-->",
-                                 "<meta name=\"qrichtext\" content=\"1\" />"};
+        // clang-format off
+        const QStringList pieces{
+            "<", "<", "<", " ", "\u00a0", "\u2029", "\n", "img", "img", "IMG", "im", "g", "i",
+            "mg", "&#103;", "&#x67", "&#1", "03;", "&", "&nbsp;", ";", "\"", "'", "\\", ">", "/",
+            "=", "!", "!--", "-->", "x", "y", "<p>", "</p>", " src=a", " src=b", "<img src=c>",
+            "<!--StartFragment-->", "<!--EndFragment-->",
+            "<meta name=\"qrichtext\" content=\"1\" />",
+            // What holds the text after a picture.
+            "<table>", "</table>", "<tr>", "</tr>", "<td>", "</td>", "<tbody>", "<title>",
+            "</title>", "<head>", "</head>", "<style>", "</style>", "<script>", "</script>",
+            "<b>", "</b>", "<ul>", "<li>", "</", "</img>", "</ img>", "</br>", "<br>", "<meta>",
+            "<hr>", "<span>", "</span>", "<p style=\"-qt-paragraph-type:empty\">"};
+        // clang-format on
         QRandomGenerator random(20261217);
         constexpr int Cap = 1;
         for (int round = 0; round < 20000; ++round) {
@@ -748,20 +762,10 @@ private slots:
             const int length = 4 + random.bounded(30);
             for (int i = 0; i < length; ++i)
                 page += pieces[random.bounded(int(pieces.size()))];
-            QTextDocument alone, capped;
-            alone.setHtml(page);
-            capped.setHtml(pagehtml::withPicturesUpTo(page, Cap));
-            const QStringList read = pictureNames(alone);
-            const QStringList shown = pictureNames(capped);
-            const QByteArray utf8 = page.toUtf8();
-            const char* what = utf8.constData();
-            if (read.size() <= Cap) {
-                QVERIFY2(capped.toPlainText() == alone.toPlainText(), what);
-                QVERIFY2(shown == read, what);
-            } else {
-                QVERIFY2(shown == read.first(Cap), what);
-                QVERIFY2(textBesidePictures(capped) == textBesidePictures(alone), what);
-            }
+            QTextDocument prepared;
+            prepared.setHtml(pagehtml::withPicturesUpTo(page, Cap));
+            const QString broken = pagereading::brokenPromise(page, prepared, Cap);
+            QVERIFY2(broken.isEmpty(), qPrintable(broken + " of " + page));
         }
     }
 
