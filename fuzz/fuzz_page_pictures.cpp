@@ -1,38 +1,18 @@
 // The cap on a page's pictures on arbitrary text, held against Qt's
-// rich-text reader itself.  A page the reader alone reads with no more
-// pictures than the cap must read the same once prepared: the same text and
-// the same pictures.  A page with more must hold no more than the cap once
-// prepared, the reader's first ones, with the same text beside them (but for
-// white space and line breaks, which a picture left out may change).  The
-// first byte picks the cap (0 to 3); the rest is the page, as UTF-8.
+// rich-text reader itself, to what the cap promises: a page whose tags the
+// reader takes for no more pictures than the cap comes back as written; of
+// a page with more, the prepared page shows no more pictures than the cap,
+// of those the page shows alone, and the same text beside them but for
+// white space and line breaks.  The first byte picks the cap (0 to 3); the
+// rest is the page, as UTF-8.
 
 #include "FuzzGui.h"
 #include "platform/core/PageHtml.h"
+#include "support/PageReading.h"
 
-#include <QTextBlock>
 #include <QTextDocument>
 #include <cstdint>
 #include <cstdlib>
-
-namespace {
-
-QStringList pictureNames(const QTextDocument& document) {
-    QStringList names;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-        for (auto it = block.begin(); !it.atEnd(); ++it)
-            if (it.fragment().charFormat().isImageFormat())
-                for (int i = 0; i < it.fragment().length(); ++i)
-                    names << it.fragment().charFormat().toImageFormat().name();
-    return names;
-}
-
-QString textBesidePictures(const QTextDocument& document) {
-    QString text = document.toPlainText();
-    text.removeIf([](QChar c) { return c.isSpace() || c == QChar::ObjectReplacementCharacter; });
-    return text;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     startGuiForFuzzing(argc, argv);
@@ -45,17 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int cap = data[0] % 4;
     const QString page = QString::fromUtf8(reinterpret_cast<const char*>(data + 1),
                                            static_cast<qsizetype>(size - 1));
-    QTextDocument alone, prepared;
-    alone.setHtml(page);
-    prepared.setHtml(pagehtml::withPicturesUpTo(page, cap));
-    const QStringList read = pictureNames(alone);
-    const QStringList shown = pictureNames(prepared);
-    if (read.size() <= cap) {
-        if (shown != read || prepared.toPlainText() != alone.toPlainText())
-            std::abort();
-    } else if (shown != read.first(cap) ||
-               textBesidePictures(prepared) != textBesidePictures(alone)) {
+    const QString prepared = pagehtml::withPicturesUpTo(page, cap);
+    if (prepared != page && pagereading::pictureTags(page) <= cap)
         std::abort();
-    }
+    QTextDocument document;
+    document.setHtml(prepared);
+    if (!pagereading::brokenPromise(page, document, cap).isEmpty())
+        std::abort();
     return 0;
 }

@@ -73,6 +73,44 @@ class BenchPagePictures : public QObject {
                           << "\n   repainted:" << summary(repainted);
     }
 
+    // A page of 15 MiB of pictures in one paragraph, `picture` each followed
+    // by `between`, and `lead` before the paragraph, next to its twin whose
+    // pictures are all declarations ("<!img ...>"), which the reader skips:
+    // what the page costs beyond reading that much text and those other tags
+    // is finding its pictures and putting the ones past the cap out of the
+    // reader's way.
+    void timeHugePage(const QString& what, const QByteArray& picture,
+                      const QByteArray& between = {}, const QByteArray& lead = {}) {
+        constexpr qsizetype Bytes = 15 * 1024 * 1024;
+        const QByteArray unit = picture + between;
+        const QByteArray declaredUnit = "<!" + picture.mid(1) + between;
+        QByteArray body, twin;
+        body.reserve(Bytes);
+        twin.reserve(Bytes + Bytes / unit.size());
+        while (body.size() + unit.size() <= Bytes) {
+            body += unit;
+            twin += declaredUnit;
+        }
+        testdata::write(dir.path(), "htm/huge/page.htm",
+                        "<html><body>" + lead + "<p>" + body + "</p></body></html>");
+        testdata::write(dir.path(), "htm/huge/twin.htm",
+                        "<html><body>" + lead + "<p>" + twin + "</p></body></html>");
+        QList<qint64> page, declared;
+        for (int i = 0; i < Runs; ++i) {
+            QtPagePane pane;
+            page << showing(pane, dir.path() + "\\htm\\huge\\page.htm");
+            QtPagePane twinPane;
+            declared << showing(twinPane, dir.path() + "\\htm\\huge\\twin.htm");
+        }
+        qInfo().noquote() << QStringLiteral("15 MiB of pictures %1, %2 of them:")
+                                 .arg(what)
+                                 .arg(body.size() / unit.size())
+                          << "\n   shown:            " << summary(page)
+                          << "\n   declared twin:    " << summary(declared)
+                          << QStringLiteral("\n   ratio of medians: %1")
+                                 .arg(median(page) / median(declared), 0, 'f', 2);
+    }
+
 private slots:
     void initTestCase() { QVERIFY(dir.isValid()); }
 
@@ -108,40 +146,18 @@ private slots:
         }
     }
 
-    // A page of 15 MiB of pictures in one paragraph, in each spelling, next
-    // to its twin whose tags are all declarations ("<!img ...>"), which the
-    // reader skips: what the page costs beyond reading that much text is
-    // finding its pictures and leaving out those past the cap.
     void showingAHugePage() {
         savePicture("htm/huge/a.bmp", {16, 16});
-        constexpr qsizetype Bytes = 15 * 1024 * 1024;
-        for (const char* tag : {"<img", "< IMG", "<im&#103;", "<\"img\"", "<'img'"}) {
-            const QByteArray picture = QByteArray(tag) + " src=\"a.bmp\">";
-            QByteArray body;
-            body.reserve(Bytes);
-            while (body.size() + picture.size() <= Bytes)
-                body += picture;
-            QByteArray twin = body;
-            twin.replace("<", "<!");
-            testdata::write(dir.path(), "htm/huge/page.htm",
-                            "<html><body><p>" + body + "</p></body></html>");
-            testdata::write(dir.path(), "htm/huge/twin.htm",
-                            "<html><body><p>" + twin + "</p></body></html>");
-            QList<qint64> page, declared;
-            for (int i = 0; i < Runs; ++i) {
-                QtPagePane pane;
-                page << showing(pane, dir.path() + "\\htm\\huge\\page.htm");
-                QtPagePane twinPane;
-                declared << showing(twinPane, dir.path() + "\\htm\\huge\\twin.htm");
-            }
-            qInfo().noquote() << QStringLiteral("15 MiB of pictures spelt %1, %2 of them:")
-                                     .arg(QString::fromLatin1(tag))
-                                     .arg(body.size() / picture.size())
-                              << "\n   shown:            " << summary(page)
-                              << "\n   declared twin:    " << summary(declared)
-                              << QStringLiteral("\n   ratio of medians: %1")
-                                     .arg(median(page) / median(declared), 0, 'f', 2);
-        }
+        for (const char* tag : {"<img", "< IMG", "<im&#103;", "<\"img\"", "<'img'"})
+            timeHugePage("spelt " + QString::fromLatin1(tag), QByteArray(tag) + " src=\"a.bmp\">");
+        // Where the reader makes a node of each picture's placeholder: with
+        // an element between every two pictures, each closed by "</img>", or
+        // with a style sheet (which may make a paragraph empty, of which the
+        // reader leaves out as many nodes as it has elements).
+        const QByteArray picture = "<img src=\"a.bmp\">";
+        timeHugePage("each followed by an element", picture, "<b></b>");
+        timeHugePage("each closed by </img>", picture, "</img>");
+        timeHugePage("after a style attribute", picture, {}, "<p style=\"color: black\">x</p>");
     }
 
     // A page naming 40 one-bit pictures of 5000 x 5000 (3 MB files, 100 MB
