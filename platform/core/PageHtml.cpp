@@ -34,11 +34,16 @@ const QLatin1String Qt3Marker("<meta name=\"qrichtext\" content=\"1\" />");
 // node for the text after it, as the picture was.  No entity reads across
 // it, as none read across the picture.
 const QLatin1String Placeholder("<span></span>");
-// The same for a picture that a closing tag "</img>" after it closes.  The
-// reader closes the picture by being the node before the last one, which
-// only an element that holds nothing (a picture, a line break, a meta tag, a
-// rule) can be; a line break is the one that also shows like a picture, so
-// the text around it reads alike, but for the break itself.
+// A closing tag "</img>" closes a picture that is the node before the last
+// one, and the reader goes on with a new node under the picture's parent.
+// Right after the picture, with only text since, the last node is the text
+// after it, under that parent: a closing tag with an empty name, which
+// closes the last text node, does the same.
+const QLatin1String ClosingText("</ >");
+// Past that, only an element that holds nothing (a picture, a line break, a
+// meta tag, a rule) can be closed so, and only while it is the node before
+// the last one, as the picture would be: a line break, the one of them that
+// the reader also builds like a picture, takes its place, shown as a break.
 const QLatin1String ClosablePlaceholder("<br >");
 const QLatin1String ClosingPlaceholder("</br >");
 // A closing "</br>" that the reader ignores after a picture, but would take
@@ -411,20 +416,32 @@ public:
             if (tag.element != Tag::Other)
                 lastLeafCut_ = false;
             return;
-        case Tag::Closing:
+        case Tag::Closing: {
+            // Right after a picture past the cap, a closing "</img>" gives
+            // the empty node after the picture the picture's parent once
+            // more, which it has: it changes nothing, and the run goes on.
+            if (inRun_ && tag.element == Tag::Picture && tag.begin == lastCutEnd_) {
+                from_ = tag.end;
+                lastCutEnd_ = tag.end;
+                return;
+            }
+            const bool rightAfterCut = inRun_;
             endRun();
-            // A closing tag of the element that holds nothing is read as
+            // A closing tag of an element that holds nothing is read as
             // closing the last such element, when it is the node before the
             // last one.
             if (!lastLeafCut_)
                 return;
-            if (tag.element == Tag::Picture) {
+            if (tag.element == Tag::Picture && rightAfterCut) {
+                replace(tag, ClosingText);
+            } else if (tag.element == Tag::Picture) {
                 makeClosable();
                 replace(tag, ClosingPlaceholder);
             } else if (tag.element == Tag::LineBreak) {
                 replace(tag, IgnoredClosing);
             }
             return;
+        }
         }
     }
 

@@ -17,19 +17,20 @@ namespace pagehtml {
 // reader drops without one, still shows; the text after a title, head, style
 // or script element whose last node was a picture stays hidden.  Only the
 // white space and line breaks beside a picture past the cap may read
-// otherwise, and one of those pictures that a closing "</img>" follows shows
-// as a line break.  The one exception is a page whose style sheet picks an
-// element by the element before it ("img + p", "img ~ p") and makes it an
-// empty paragraph with Qt's own property ("-qt-paragraph-type: empty"),
-// whose elements the reader leaves out: past the cap such a page may show
-// or hide other text and pictures (never more than `count` of them).
+// otherwise; such a picture that a closing "</img>" closes across another
+// element shows as a line break.  The one exception is a page whose style
+// sheet picks an element by the element before it ("img + p", "img ~ p") and
+// makes it an empty paragraph with Qt's own property ("-qt-paragraph-type:
+// empty"), whose elements the reader leaves out: past the cap such a page
+// may show or hide other text and pictures (never more than `count` of
+// them).
 //
 // A picture counts whatever its spelling ("<img", "< IMG", "<im&#103;",
 // "<\"img\"") wherever the reader takes a tag in the part of the page it
 // reads: a page that marks a clipboard fragment ("<!--StartFragment-->") is
 // read only from there.  A picture spelt in a comment or in another tag's
-// attribute is no picture; one in a part of the page the reader hides (such as its
-// head, title, style or script) counts, though it is not shown.
+// attribute is no picture; one in a part of the page the reader hides (such
+// as its head, title, style or script) counts, though it is not shown.
 QString withPicturesUpTo(const QString& html, int count);
 
 } // namespace pagehtml

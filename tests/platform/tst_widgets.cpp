@@ -722,6 +722,22 @@ private slots:
         }
     }
 
+    // A picture past the cap that a closing "</img>" follows right after
+    // leaves nothing in the text, not even a line break: a page of such
+    // pictures reads like one without them.
+    void pagePaneLeavesNothingOfAPictureClosedRightAfter() {
+        picture("htm/closed/p.bmp", {2, 2});
+        QString html = "<p>";
+        for (int i = 0; i < QtPagePane::MaxPagePictures; ++i)
+            html += "<img src=p.bmp></img>";
+        testdata::write(dir.path(), "htm/closed/page.htm",
+                        (html + "a<img src=p.bmp></img>b</p>").toUtf8());
+        QtPagePane pane;
+        pane.ShowPage(dir.path() + "/htm/closed/page.htm");
+        QCOMPARE(picturesOf(*pane.document()), QtPagePane::MaxPagePictures);
+        QCOMPARE(pane.toPlainText().remove(QChar::ObjectReplacementCharacter), QString("ab"));
+    }
+
     // The reader's cut-out of a clipboard fragment makes a picture of a tag
     // the whole page spells otherwise: the cap counts what is read.
     void pagePaneCapsPicturesOfAFragment() {
