@@ -26,11 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString page = QString::fromUtf8(reinterpret_cast<const char*>(data + 1),
                                            static_cast<qsizetype>(size - 1));
     const QString prepared = pagehtml::withPicturesUpTo(page, cap);
-    if (prepared != page && pagereading::pictureTags(page) <= cap)
-        std::abort();
+    if (pagereading::pictureTags(page) <= cap) {
+        if (prepared != page)
+            std::abort();
+        return 0;
+    }
     QTextDocument document;
     document.setHtml(prepared);
-    if (!pagereading::brokenPromise(page, document, cap).isEmpty())
+    if (!pagereading::brokenPromiseOverCap(page, document, cap).isEmpty())
         std::abort();
     return 0;
 }

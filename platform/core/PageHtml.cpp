@@ -129,9 +129,9 @@ struct AnyWord {
 // '<'.
 struct Tag {
     enum Kind { Declaration, Opening, Closing };
-    // The names that matter here.  A picture, a line break, a meta tag and a
-    // rule are the elements that hold nothing.
-    enum Element { Picture, LineBreak, Meta, Rule, Other };
+    // The names that matter here: the elements that hold nothing (a
+    // picture, a line break, and a meta tag or a rule), and the others.
+    enum Element { Picture, LineBreak, OtherEmpty, Other };
     qsizetype begin = 0;
     qsizetype end = 0;
     Kind kind = Declaration;
@@ -195,10 +195,8 @@ private:
             return Tag::Picture;
         if (name.is("br"))
             return Tag::LineBreak;
-        if (name.is("meta"))
-            return Tag::Meta;
-        if (name.is("hr"))
-            return Tag::Rule;
+        if (name.is("meta") || name.is("hr"))
+            return Tag::OtherEmpty;
         return Tag::Other;
     }
 

@@ -77,21 +77,17 @@ inline bool picksBySibling(const QString& page) {
            read.contains(QLatin1String("paragraph-type"), Qt::CaseInsensitive);
 }
 
-// What the prepared page reads otherwise than the preparation promises of
-// the page beside the page alone; empty when nothing.  A page whose tags are
-// no more pictures than the cap reads exactly alike.  Of one with more, the
-// prepared page shows no more pictures than the cap, all of them ones the
-// page shows alone, and the same text but for white space and line breaks.
-inline QString brokenPromise(const QString& page, const QTextDocument& prepared, int cap) {
+// What the prepared page of a page with more picture tags than the cap
+// reads otherwise than promised beside the page alone; empty when nothing.
+// It shows no more pictures than the cap, all of them ones the page shows
+// alone, and the same text but for white space and line breaks.
+inline QString brokenPromiseOverCap(const QString& page, const QTextDocument& prepared, int cap) {
     QTextDocument alone;
     alone.setHtml(page);
-    const QStringList read = pictureNames(alone);
     const QStringList shown = pictureNames(prepared);
-    if (pictureTags(page) <= cap)
-        return prepared.toHtml() == alone.toHtml() ? QString() : "within the cap, read otherwise";
     if (shown.size() > cap)
         return QStringLiteral("%1 pictures shown").arg(shown.size());
-    QStringList left = read;
+    QStringList left = pictureNames(alone);
     for (const QString& name : shown)
         if (!left.removeOne(name))
             return "shows a picture the page alone does not: " + name;
@@ -100,6 +96,16 @@ inline QString brokenPromise(const QString& page, const QTextDocument& prepared,
     const QString text = textBesidePictures(prepared);
     const QString expected = textBesidePictures(alone);
     return text == expected ? QString() : "shows \"" + text + "\" where alone \"" + expected + "\"";
+}
+
+// The same for any page: one whose tags are no more pictures than the cap
+// reads exactly alike.
+inline QString brokenPromise(const QString& page, const QTextDocument& prepared, int cap) {
+    if (pictureTags(page) > cap)
+        return brokenPromiseOverCap(page, prepared, cap);
+    QTextDocument alone;
+    alone.setHtml(page);
+    return prepared.toHtml() == alone.toHtml() ? QString() : "within the cap, read otherwise";
 }
 
 } // namespace pagereading
