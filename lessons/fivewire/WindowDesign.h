@@ -17,8 +17,6 @@ namespace files {
 // "Убрать выделение".
 inline constexpr const char* BaseSchematic = "\\data\\jpg\\all.bmp";
 inline constexpr const char* StartPage = "\\data\\htm\\1.htm";
-inline constexpr const char* PlusToMinusClip = "\\data\\avi\\plus to minus.avi";
-inline constexpr const char* MinusToPlusClip = "\\data\\avi\\minus to plus.avi";
 } // namespace files
 
 using lessons::InMinus;
@@ -83,8 +81,8 @@ inline constexpr lessons::ChainWindowDesign Design{
     .clientHeight = 10470,
     .basePicture = files::BaseSchematic,
     .startPage = files::StartPage,
-    .plusClip = files::PlusToMinusClip,
-    .minusClip = files::MinusToPlusClip,
+    .plusClip = lessons::PlusToMinusClip,
+    .minusClip = lessons::MinusToPlusClip,
     .schematic = {0, 0, 15135, 9000}, // the window's width, above the page
     .page = {0, 9000, 11400, 1425},
     .pageInAnalysisPanel = false,
