@@ -12,19 +12,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <algorithm>
 #include <cstring>
 
 namespace fivewire {
 
 static_assert(std::is_same_v<std::remove_cvref_t<decltype(SwitchState)>, std::int16_t>);
 
-FrmMain::FrmMain() : ChainLessonWindow(Design, SwitchState) {
-    boxes = lessons::addElementPictures(All_pic, Boxes);
-    Handl1 = All_pic->findChild<PictureBox*>(QStringLiteral("Handl1"));
-    Q_ASSERT(Handl1);
-    bindHandle(Handl1);
-
+FrmMain::FrmMain() : ContactLessonWindow(Design, SwitchState, Boxes) {
     P1 = lessons::addElementPicture(All_pic, "P1", QRectF(11520, 3000, 435, 420));
 
     lblP = new QLabel(QStringLiteral("П"), All_pic);
@@ -42,29 +36,17 @@ FrmMain::FrmMain() : ChainLessonWindow(Design, SwitchState) {
     // The window's font, as every other control of the panel has it.
     btnRemoveHighlighting->setFont(font());
     connect(btnRemoveHighlighting, &QPushButton::clicked, this, &FrmMain::RemoveHighlighting);
-
-    std::array<PictureTarget*, BoxCount> targets{};
-    std::copy(boxes.begin(), boxes.end(), targets.begin());
-    lesson_ = std::make_unique<Lesson>(LessonControls{*All_pic, *WB1, *player, targets});
 }
 
 FrmMain::~FrmMain() = default;
 
 void FrmMain::RemoveHighlighting() {
     All_pic->loadPicture(literal(files::BaseSchematic));
-    lesson_->ClearHighlights();
-}
-
-void FrmMain::runStage(int chain, int stage) {
-    lesson_->Step(chain, stage);
-}
-
-void FrmMain::clearHighlights() {
-    lesson_->ClearHighlights();
+    lesson().ClearHighlights();
 }
 
 void FrmMain::prepareLesson() {
-    lesson_->InitLessonState();
+    lesson().InitLessonState();
 }
 
 void FrmMain::firstActivation() {
@@ -72,7 +54,7 @@ void FrmMain::firstActivation() {
 }
 
 void FrmMain::lessonStarted() {
-    lesson_->RedrawScheme();
+    lesson().RedrawScheme();
 }
 
 FormSlotBase& FrmMain::AboutBox() {

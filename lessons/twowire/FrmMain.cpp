@@ -15,20 +15,23 @@
 
 namespace twowire {
 
-FrmMain::FrmMain() : ChainLessonWindow(Design, SwitchState) {
-    // The window's own schematic is the base picture of the data folder, the
-    // element boxes at their design places and sizes on it.
+namespace {
+
+// The design size of an element box (twips).
+QSizeF designSize(const BoxRow& row) {
+    const std::string_view name = row.name;
+    const BoxSize& size = *std::find_if(std::begin(BoxSizes), std::end(BoxSizes),
+                                        [&](const BoxSize& s) { return name == s.name; });
+    return QSizeF(size.width, size.height);
+}
+
+} // namespace
+
+// The window's own schematic is the base picture of the data folder, the
+// element boxes at their design places and sizes on it.
+FrmMain::FrmMain() : ContactLessonWindow(Design, SwitchState, Boxes, designSize) {
     All_pic->setAccessibleName(QStringLiteral("Двухпроводная схема управления стрелкой"));
     All_pic->loadPicture(literal(files::BaseSchematic));
-    boxes = lessons::addElementPictures(All_pic, Boxes, [](const BoxRow& row) {
-        const std::string_view name = row.name;
-        const BoxSize& size = *std::find_if(std::begin(BoxSizes), std::end(BoxSizes),
-                                            [&](const BoxSize& s) { return name == s.name; });
-        return QSizeF(size.width, size.height);
-    });
-    Handl1 = All_pic->findChild<PictureBox*>(QStringLiteral("Handl1"));
-    Q_ASSERT(Handl1);
-    bindHandle(Handl1);
     about->setCursor(skinPointer());
     // The two rows repeat their captions; the row's heading tells them apart.
     const QString plusToMinus = QString::fromUtf8(Design.plusToMinusHeading.text);
@@ -47,10 +50,6 @@ FrmMain::FrmMain() : ChainLessonWindow(Design, SwitchState) {
     BTN_uvelich->raise();
     about->raise();
 
-    std::array<PictureTarget*, BoxCount> targets{};
-    std::copy(boxes.begin(), boxes.end(), targets.begin());
-    lesson_ = std::make_unique<Lesson>(LessonControls{*All_pic, *WB1, *player, targets});
-
     // The element pictures the window starts with: the circuit at rest with
     // the switch in plus, as the first step of the throw to minus has it,
     // without its path, and the handle as a finished throw to plus leaves
@@ -59,21 +58,13 @@ FrmMain::FrmMain() : ChainLessonWindow(Design, SwitchState) {
     lessons::ContactLayout atRest = lessons::findStage(Steps, 1, 1)->snapshot.words;
     atRest.Handl_pos = lessons::findStage(Steps, 2, 7)->snapshot.words.Handl_pos;
     lessons::clearHighlightWords(atRest);
-    lessons::drawPictures(lessons::contactPictureLoads(atRest, Boxes), targets);
+    lessons::drawPictures(lessons::contactPictureLoads(atRest, Boxes), targets());
 }
 
 FrmMain::~FrmMain() = default;
 
 FormSlotBase& FrmMain::AboutBox() {
     return lessons::frmZUN();
-}
-
-void FrmMain::runStage(int chain, int stage) {
-    lesson_->Step(chain, stage);
-}
-
-void FrmMain::clearHighlights() {
-    lesson_->ClearHighlights();
 }
 
 FormSlot<FrmMain>& frmMain() {

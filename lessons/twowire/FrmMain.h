@@ -1,10 +1,7 @@
 #pragma once
 
-#include "lessons/common/ChainLessonWindow.h"
+#include "lessons/common/ContactLessonWindow.h"
 #include "lessons/twowire/Lesson.h"
-
-#include <array>
-#include <memory>
 
 class PictureBox;
 
@@ -16,27 +13,13 @@ namespace twowire {
 // throw buttons, the page that explains the step) or the test panel.  Until
 // the first step the schematic shows the base picture with the circuit at
 // rest, the switch in plus.
-class FrmMain : public lessons::ChainLessonWindow {
+class FrmMain : public lessons::ContactLessonWindow<twowire::Lesson, twowire::BoxCount> {
     Q_OBJECT
 public:
     FrmMain();
     ~FrmMain() override;
 
-    // The element pictures on the schematic, in the order of Boxes.
-    std::array<PictureBox*, BoxCount> boxes;
-    PictureBox* Handl1; // the switch handle (one of the boxes)
-
-    // The lesson's working: steps, renderer, highlights.
-    Lesson& lesson() { return *lesson_; }
-
     FormSlotBase& AboutBox() override;
-
-protected:
-    void runStage(int chain, int stage) override;
-    void clearHighlights() override;
-
-private:
-    std::unique_ptr<Lesson> lesson_;
 };
 
 FormSlot<FrmMain>& frmMain();
