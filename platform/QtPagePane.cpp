@@ -1,14 +1,18 @@
 #include "platform/QtPagePane.h"
 
+#include "platform/PageFit.h"
 #include "platform/PictureBox.h"
 #include "platform/core/DataPath.h"
 #include "platform/core/PageHtml.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QPointer>
 #include <QStringDecoder>
 #include <QTextObjectInterface>
 #include <QUrl>
+#include <QWheelEvent>
+#include <private/qtexthtmlparser_p.h>
 
 namespace {
 
@@ -79,11 +83,11 @@ bool isDataUrl(const QUrl& url) {
 
 } // namespace
 
-QtPagePane::QtPagePane(QWidget* parent) : QTextBrowser(parent) {
+QtPagePane::QtPagePane(QWidget* parent) : QTextBrowser(parent), pictures_(new PagePictures(this)) {
     setOpenLinks(false);
     setOpenExternalLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, &QtPagePane::followLink);
-    document()->documentLayout()->registerHandler(QTextFormat::ImageObject, new PagePictures(this));
+    install(read(QString(), QUrl()));
 }
 
 QString QtPagePane::decodePage(const QByteArray& bytes) {
@@ -109,23 +113,80 @@ void QtPagePane::openResolved(const QString& path) {
     // shows as a missing one: empty.
     const std::optional<QByteArray> bytes =
         datapath::readRegularFile(path, datapath::MaxTextFileBytes);
-    // The page shown so far goes first.  Laid out once more against the new
-    // page's folder, it would read its own picture names from there, and
-    // against the new page's budgets.
-    setHtml(QString());
     resourcesLeft_ = MaxPageResources;
     pictureBytesLeft_ = MaxPagePictureBytes;
     textBytesLeft_ = datapath::MaxTextFileBytes;
-    if (!bytes)
-        return;
     // Qt builds the pictures of a paragraph in time that grows with the
     // square of their number (5000 of them hold the window for seconds), so
     // a page naming more pictures than any real one loses the rest before Qt
-    // sees them.
-    const QString html = pagehtml::withPicturesUpTo(decodePage(*bytes), MaxPagePictures);
-    // Pictures, style sheets and links of the page are found beside it.
-    document()->setBaseUrl(QUrl::fromLocalFile(path));
-    setHtml(html);
+    // sees them.  Pictures, style sheets and links of the page are found
+    // beside it.
+    install(bytes ? read(pagehtml::withPicturesUpTo(decodePage(*bytes), MaxPagePictures),
+                         QUrl::fromLocalFile(path))
+                  : read(QString(), QUrl()));
+}
+
+// An empty document of the pane's, laid out nowhere until the pane shows
+// it, whose pictures the pane draws.
+QTextDocument* QtPagePane::emptyDocument(const QUrl& base) {
+    auto* document = new QTextDocument(this);
+    document->setUndoRedoEnabled(false);
+    document->setPageSize(QSizeF(0, 0));
+    document->setDefaultFont(font());
+    document->setBaseUrl(base);
+    document->documentLayout()->registerHandler(QTextFormat::ImageObject, pictures_);
+    document->documentLayout()->setPaintDevice(viewport());
+    return document;
+}
+
+// The page read into a document of its own; an empty one where the page
+// costs too much or could lay out too tall.
+QTextDocument* QtPagePane::read(const QString& html, const QUrl& base) {
+    base_ = base;
+    QTextDocument* document = emptyDocument(base);
+    if (html.isEmpty())
+        return document;
+    const pagework::Reading reading(html, MaxReadingWork, &QTextHtmlParser::parseEntity);
+    if (!reading.within(MaxReadingWork))
+        return document;
+    reading_ = &reading;
+    loadedSheets_ = {};
+    refused_ = false;
+    document->setHtml(html);
+    reading_ = nullptr;
+    if (!refused_ && fits(*document, font()))
+        return document;
+    delete document;
+    return emptyDocument(base);
+}
+
+bool QtPagePane::fits(QTextDocument& document, const QFont& font) {
+    return pagefit::layoutWork(document) <= MaxLayoutWork &&
+           pagefit::heightBound(document, font, viewport()) <= MaxPageHeight;
+}
+
+void QtPagePane::install(QTextDocument* document) {
+    // The text control deletes the document it made itself; the pane
+    // deletes those it read.
+    const QPointer<QTextDocument> shown = this->document();
+    setDocument(document);
+    if (shown && shown->parent() == this)
+        delete shown;
+}
+
+void QtPagePane::wheelEvent(QWheelEvent* e) {
+    // Qt zooms a read-only pane a point for each step of the wheel with
+    // Ctrl held, as far as it is asked: here only as far as the page stays
+    // within the height it was shown for.
+    if ((e->modifiers() & Qt::ControlModifier) && e->angleDelta().y() > 0) {
+        QFont zoomed = font();
+        zoomed.setPointSizeF(zoomed.pointSizeF() + e->angleDelta().y() / 120.f);
+        if (!(pagefit::heightBound(*document(), zoomed, viewport()) <= MaxPageHeight)) {
+            e->accept();
+            return;
+        }
+    }
+    QTextBrowser::wheelEvent(e);
 }
 
 void QtPagePane::followLink(const QUrl& url) {
@@ -147,10 +208,10 @@ QVariant QtPagePane::loadResource(int type, const QUrl& name) {
     // the file itself and read it whole, whatever it is.  So what is not
     // read is an empty value, which the document keeps for the page like any
     // other and never asks for again.
-    const QUrl target = document()->baseUrl().resolved(name);
+    const QUrl target = base_.resolved(name);
     if (type == QTextDocument::ImageResource)
         return pagePicture(target);
-    return pageText(target);
+    return pageText(target, type);
 }
 
 QVariant QtPagePane::pagePicture(const QUrl& url) {
@@ -169,8 +230,8 @@ QVariant QtPagePane::pagePicture(const QUrl& url) {
     return picture;
 }
 
-QByteArray QtPagePane::pageText(const QUrl& url) {
-    if ((!url.isLocalFile() && !isDataUrl(url)) || resourcesLeft_ <= 0)
+QByteArray QtPagePane::pageText(const QUrl& url, int type) {
+    if ((!url.isLocalFile() && !isDataUrl(url)) || resourcesLeft_ <= 0 || refused_)
         return QByteArray();
     --resourcesLeft_;
     std::optional<QByteArray> bytes;
@@ -181,6 +242,17 @@ QByteArray QtPagePane::pageText(const QUrl& url) {
     }
     if (!bytes)
         return QByteArray();
+    if (type == QTextDocument::StyleSheetResource && reading_) {
+        // Every rule of a style sheet is matched on every node: one that
+        // would cost the reading too much refuses the page.
+        pagework::Sheets sheets = loadedSheets_;
+        sheets += pagework::sheetSize(QString::fromUtf8(*bytes));
+        if (!reading_->within(MaxReadingWork, sheets)) {
+            refused_ = true;
+            return QByteArray();
+        }
+        loadedSheets_ = sheets;
+    }
     textBytesLeft_ -= bytes->size();
     return *bytes;
 }

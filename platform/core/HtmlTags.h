@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringView>
 #include <string_view>
+#include <type_traits>
 
 namespace pagehtml::tags {
 
@@ -93,6 +94,36 @@ struct AnyWord {
     void addCode(char32_t) {}
 };
 
+// The reader's own decoding of an entity, without its '&' and ';': the
+// characters it stands for, or a null string where the reader keeps it as
+// written.
+using EntityDecoder = QString (*)(QStringView entity);
+
+// A word as the reader reads it, every entity decoded by the reader's own
+// table.
+struct ExactWord {
+    EntityDecoder decode;
+    QString text;
+
+    // A UTF-16 unit of the text.
+    void add(char32_t unit) { text += QChar(char16_t(unit)); }
+};
+
+// What a reader that builds the page's nodes needs of a tag besides its
+// kind, read only when asked for.
+struct TagDetails {
+    // The name as the reader compares it: lowercased, and a closing tag's
+    // without the white space at its ends.
+    QString name;
+    // A '/' between the attributes and the '>': the element holds nothing.
+    bool closedAtOnce = false;
+    // The attributes the reader keeps (those with a value).
+    int attributes = 0;
+    // A table cell's spans, as written; 1 where none is given.
+    int colspan = 1;
+    int rowspan = 1;
+};
+
 // One tag as the reader reads it: [begin, end) of the text, `begin` at its
 // '<'.
 struct Tag {
@@ -113,6 +144,9 @@ struct Tag {
 class TagReader {
 public:
     explicit TagReader(QStringView text) : t_(text), len_(text.size()) {}
+    // A reader that also reads each tag's details, as the reader reads them.
+    TagReader(QStringView text, TagDetails& details, EntityDecoder decode)
+        : t_(text), len_(text.size()), details_(&details), decode_(decode) {}
 
     bool next(Tag& tag) {
         // The text up to the next '<'.  An entity the reader decodes is read
@@ -185,11 +219,22 @@ private:
         }
         if (at(u'/')) {
             ++pos_;
-            Name name(true);
-            word(name);
+            if (details_) {
+                ExactWord name{decode_, {}};
+                word(name);
+                details_->name = std::move(name.text).toLower().trimmed();
+            } else {
+                Name name(true);
+                word(name);
+                tag.element = element(name);
+            }
             skipPast(u'>');
             tag.kind = Tag::Closing;
-            tag.element = element(name);
+            return;
+        }
+        if (details_) {
+            readDetails();
+            tag.kind = Tag::Opening;
             return;
         }
         Name name;
@@ -201,6 +246,53 @@ private:
         if (pos_ < len_ && t_[pos_].isSpace())
             tag.styles = attributes() || tag.styles;
         skipPast(u'>');
+    }
+
+    // An opening tag's name, attributes and end, as the reader reads them.
+    void readDetails() {
+        TagDetails& d = *details_;
+        ExactWord name{decode_, {}};
+        word(name);
+        d.name = std::move(name.text).toLower();
+        d.attributes = 0;
+        d.colspan = 1;
+        d.rowspan = 1;
+        if (pos_ < len_ && t_[pos_].isSpace()) {
+            while (pos_ < len_) {
+                eatSpace();
+                if (at(u'>') || at(u'/'))
+                    break;
+                ExactWord key{decode_, {}};
+                word(key);
+                if (key.text.isEmpty())
+                    break;
+                eatSpace();
+                ExactWord value{decode_, QStringLiteral("1")};
+                if (at(u'=')) {
+                    ++pos_;
+                    eatSpace();
+                    value.text.clear();
+                    word(value);
+                }
+                if (value.text.isEmpty())
+                    continue;
+                ++d.attributes;
+                const QString lower = key.text.toLower();
+                bool ok = false;
+                const int number = value.text.toInt(&ok);
+                if (ok && lower == QLatin1String("colspan"))
+                    d.colspan = number;
+                else if (ok && lower == QLatin1String("rowspan"))
+                    d.rowspan = number;
+            }
+        }
+        // The tag runs to its '>'; a '/' on the way closes the element.
+        d.closedAtOnce = false;
+        while (pos_ < len_ && t_[pos_] != u'>') {
+            d.closedAtOnce = d.closedAtOnce || t_[pos_] == u'/';
+            ++pos_;
+        }
+        ++pos_;
     }
 
     // Whether one of the attributes is a style.
@@ -230,12 +322,19 @@ private:
     // them.
     template <typename Word> void word(Word& name) {
         const auto take = [&](QChar c, bool entities) {
-            if (c != u'&' || !entities)
-                name.add(c.unicode());
-            else if (const char32_t code = entity(); code != NoEntity)
-                name.addCode(code);
-            else
-                name.add(u'&');
+            if constexpr (std::is_same_v<Word, ExactWord>) {
+                if (c == u'&' && entities)
+                    name.text += exactEntity(name.decode);
+                else
+                    name.add(c.unicode());
+            } else {
+                if (c != u'&' || !entities)
+                    name.add(c.unicode());
+                else if (const char32_t code = entity(); code != NoEntity)
+                    name.addCode(code);
+                else
+                    name.add(u'&');
+            }
         };
         if (at(u'"')) {
             ++pos_;
@@ -297,6 +396,31 @@ private:
         return code;
     }
 
+    // The characters of an entity after a '&' at t_[pos_ - 1] as the reader
+    // decodes it, read as far as entity() reads it; the '&' alone where the
+    // reader keeps it as written.
+    QString exactEntity(EntityDecoder decode) {
+        const qsizetype from = pos_;
+        qsizetype end = from;
+        qsizetype length = 0;
+        while (end < len_) {
+            const QChar c = t_[end++];
+            if (c.isSpace() || end - from > 9)
+                return QStringLiteral("&");
+            if (c == u';')
+                break;
+            ++length;
+        }
+        if (length > 0) {
+            QString decoded = decode(t_.mid(from, length));
+            if (!decoded.isNull()) {
+                pos_ = end;
+                return decoded;
+            }
+        }
+        return QStringLiteral("&");
+    }
+
     static char32_t namedSpace(QStringView name) {
         if (name == QLatin1String("nbsp"))
             return 0x00A0;
@@ -334,6 +458,8 @@ private:
     // The next '<' and '&' at or after where they were last looked for.
     qsizetype open_ = -1;
     qsizetype amp_ = -1;
+    TagDetails* details_ = nullptr;
+    EntityDecoder decode_ = nullptr;
 };
 
 } // namespace pagehtml::tags
