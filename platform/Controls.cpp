@@ -68,7 +68,9 @@ QPushButton* pictureButton(QWidget* parent, const QString& objectName,
 
 QLabel* label(QWidget* parent, const QString& objectName, const QString& caption,
               const QRectF& where) {
-    auto* l = new QLabel(caption, parent);
+    auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(caption);
     name(l, objectName, caption);
     place(l, where);
     return l;
@@ -80,6 +82,16 @@ QLabel* textLabel(QWidget* parent, const QString& objectName, const QString& cap
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
+}
+
+QString buttonText(const QString& text) {
+    QString shown = text;
+    return shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+void setWindowTitleAsWritten(QWidget* window, const QString& title) {
+    QString shown = title;
+    window->setWindowTitle(shown.replace(QLatin1String("[*]"), QLatin1String("[*][*]")));
 }
 
 QGroupBox* frame(QWidget* parent, const QString& objectName, const QString& caption,

@@ -59,13 +59,24 @@ QPushButton* pictureButton(QWidget* parent, const QString& objectName,
                            const QString& accessibleName, const QRectF& where,
                            const std::function<QPixmap(const QSize&)>& picture);
 
-// A label whose caption is its accessible name.
+// A label whose caption is its accessible name.  It shows its text as
+// written, never as HTML: the labels show texts of the data files (a
+// question, its topic, the test's name), and no caption is meant as markup.
 QLabel* label(QWidget* parent, const QString& objectName, const QString& caption,
               const QRectF& where);
 
 // A label whose caption wraps within its place, from the top left.
 QLabel* textLabel(QWidget* parent, const QString& objectName, const QString& caption,
                   const QRectF& where);
+
+// A text of a data file as a button's caption shows it: a button takes "&"
+// for the mark of its shortcut key, so each one is doubled.
+QString buttonText(const QString& text);
+
+// Sets a window's title to a text of a data file as written: the window
+// system takes "[*]" for the place of the modified mark, so each one is
+// doubled.  windowTitle() then gives the doubled form.
+void setWindowTitleAsWritten(QWidget* window, const QString& title);
 
 // A frame around a group of controls; its caption is its accessible name
 // unless another is given.

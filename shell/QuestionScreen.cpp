@@ -202,7 +202,7 @@ void FullTST::NEWQESTION() {
     QESTION->setText(CurVop());
     const QString answers[5] = {CurOtv1(), CurOtv2(), CurOtv3(), CurOtv4(), CurOtv5()};
     for (int i = 0; i < 5; ++i) {
-        OTVET[i]->setText(answers[i]);
+        OTVET[i]->setText(controls::buttonText(answers[i]));
         OTVET[i]->setAccessibleName(QStringLiteral("Ответ %1: %2").arg(i + 1).arg(answers[i]));
     }
     QESTION->setAccessibleName(QESTION->text());

@@ -21,8 +21,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using namespace shell;
 
@@ -49,6 +52,37 @@ QStringList sizes(const FakeVideoPlayer& p) {
             out << h + "x" + line.mid(6);
     }
     return out;
+}
+
+// True when the label shows `text` as written: its picture is that of a
+// label beside it showing `text` as plain text in the same font, colours,
+// size and alignment.  A label that reads the text as markup shows something
+// else.
+bool showsAsWritten(QLabel* label, const QString& text) {
+    QLabel written(label->parentWidget());
+    written.setTextFormat(Qt::PlainText);
+    written.setText(text);
+    written.setFont(label->font());
+    written.setPalette(label->palette());
+    written.setAlignment(label->alignment());
+    written.setWordWrap(label->wordWrap());
+    written.setMargin(label->margin());
+    written.setIndent(label->indent());
+    written.setContentsMargins(label->contentsMargins());
+    written.resize(label->size());
+    const auto picture = [](QWidget* w) {
+        return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    return picture(label) == picture(&written);
+}
+
+// True when the button has room for its indicator and `text` written out: a
+// button that takes "&" for a shortcut mark shows less.
+bool hasRoomFor(QRadioButton* button, const QString& text) {
+    const QStyle* s = button->style();
+    const int indicator = s->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button) +
+                          s->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
+    return button->sizeHint().width() >= indicator + button->fontMetrics().horizontalAdvance(text);
 }
 } // namespace
 
@@ -109,6 +143,9 @@ private slots:
         device().calls.clear();
         beeps = 0;
         folder.writeTimeLimit("1");
+        folder.questions = TestFolder::defaultQuestions();
+        folder.name = TestFolder::defaultName();
+        folder.writeBank();
     }
 
     void cleanup() {
@@ -224,6 +261,76 @@ private slots:
         QCOMPARE(mp.height, 3000.0);
         QCOMPARE(mp.width, 2295.0);
         QCOMPARE(soundNames().last(), QString("close.wav"));
+    }
+
+    // A bank's texts that look like markup show as written wherever the run
+    // shows them, and the screens answer: the test's name on the intro
+    // screen and in the titles, the question, its topic and the answers.
+    void bankTextsShowAsWritten_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("overview");
+        QTest::newRow("tags") << "<b>Реле</b> ПК" << false;
+        QTest::newRow("entity &lt;") << "НВС &lt; ПК" << false;
+        QTest::newRow("entity &amp;amp;") << "Реле &amp;amp; контакты" << false;
+        // Laid out as rich text, the second paragraph lies past the farthest
+        // place a text layout reaches, and the layout never ends.
+        const QString endless = R"(<p>a</p><p style="margin-top:8388600px">b</p>)";
+        QTest::newRow("endless layout") << endless << false;
+        QTest::newRow("endless layout, overview screen") << endless << true;
+        QTest::newRow("picture tag") << R"(<img src="p1.bmp"> Схема)" << false;
+        QTest::newRow("modified mark") << "Схема [*] стрелки" << false;
+    }
+    void bankTextsShowAsWritten() {
+        QFETCH(QString, text);
+        QFETCH(bool, overview);
+        {
+            // A label that read the endless layout as markup would hold the
+            // test for good: the labels are checked before any text reaches
+            // them.
+            FrmFullTest intro;
+            FullTST screen;
+            for (QLabel* l : {intro.LAB11, screen.QESTION, screen.lblTitle1})
+                QVERIFY2(l->textFormat() == Qt::PlainText, qPrintable(l->objectName()));
+        }
+        const ProgramProfile shellProfile = profile();
+        ProgramProfile p = shellProfile;
+        p.overviewPicture = overview;
+        setProfile(p);
+        const auto restore = qScopeGuard([&] { setProfile(shellProfile); });
+        folder.name = text;
+        folder.questions = {{text, text, text, ""}, {text, text, text, ""}};
+        folder.writeBank();
+
+        frmFullTest().show();
+        FrmFullTest* intro = frmFullTest().get();
+        QCOMPARE(intro->LAB11->text(), text);
+        QVERIFY(showsAsWritten(intro->LAB11, text));
+        QCOMPARE(intro->windowHandle()->title(), text);
+
+        QTest::mouseClick(intro->cmdSTART, Qt::LeftButton);
+        FullTST* q = fullTST().loaded();
+        QVERIFY(q && q->isVisible());
+        QCOMPARE(bool(q->picALL), overview);
+        for (int n = 1; n <= 2; ++n) {
+            QCOMPARE(q->windowTitle(), QString("  Вопрос № %1").arg(n));
+            QCOMPARE(q->QESTION->text(), text);
+            QVERIFY(showsAsWritten(q->QESTION, text));
+            QCOMPARE(q->lblTitle1->text(), " Тема: " + text);
+            QVERIFY(showsAsWritten(q->lblTitle1, " Тема: " + text));
+            AnswerButton* right = nullptr;
+            for (AnswerButton* b : q->OTVET)
+                if (b->accessibleName().endsWith(": " + text))
+                    right = b;
+            QVERIFY(right);
+            QVERIFY(hasRoomFor(right, text));
+            QTest::mouseClick(right, Qt::LeftButton);
+            QTest::mouseClick(q->OKKEY, Qt::LeftButton);
+        }
+
+        FrmFULLtestEND* end = frmFULLtestEND().loaded();
+        QVERIFY(end && end->isVisible());
+        QCOMPARE(end->Label4->text(), QString("отлично"));
+        QCOMPARE(end->windowHandle()->title(), "Тест: " + text);
     }
 
     void resultScreenByMark_data() {
