@@ -84,13 +84,22 @@ QLabel* textLabel(QWidget* parent, const QString& objectName, const QString& cap
     return l;
 }
 
+QString shownText(const QString& text) {
+    if (text.size() <= MaxShownText)
+        return text;
+    qsizetype length = MaxShownText;
+    if (text[length - 1].isHighSurrogate() && text[length].isLowSurrogate())
+        --length;
+    return text.first(length);
+}
+
 QString buttonText(const QString& text) {
-    QString shown = text;
+    QString shown = shownText(text);
     return shown.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
 void setWindowTitleAsWritten(QWidget* window, const QString& title) {
-    QString shown = title;
+    QString shown = shownText(title);
     window->setWindowTitle(shown.replace(QLatin1String("[*]"), QLatin1String("[*][*]")));
 }
 

@@ -91,7 +91,8 @@ QString FrmFULLtestEND::percentText(float percent) {
 }
 
 void FrmFULLtestEND::onLoad() {
-    controls::setWindowTitleAsWritten(this, QStringLiteral("Тест: ") + Bank.TestName);
+    controls::setWindowTitleAsWritten(this, QStringLiteral("Тест: ") +
+                                                controls::shownText(Bank.TestName));
     setLabelText(pecent_LAB,
                  QStringLiteral("(") + percentText(Result.ResultPercent) + QStringLiteral("%)"));
     const MarkRow& row = markRow(Result.Mark);

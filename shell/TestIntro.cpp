@@ -64,7 +64,7 @@ void FrmFullTest::onLoad() {
     ResetTestCounters();
     PrepareTest();
     controls::setWindowTitleAsWritten(this, Bank.TestName);
-    setLabelText(LAB11, Bank.TestName);
+    setLabelText(LAB11, controls::shownText(Bank.TestName));
     centerOnScreen();
 }
 
