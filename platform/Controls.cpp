@@ -68,7 +68,9 @@ QPushButton* pictureButton(QWidget* parent, const QString& objectName,
 
 QLabel* label(QWidget* parent, const QString& objectName, const QString& caption,
               const QRectF& where) {
-    auto* l = new QLabel(caption, parent);
+    auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(caption);
     name(l, objectName, caption);
     place(l, where);
     return l;
@@ -80,6 +82,25 @@ QLabel* textLabel(QWidget* parent, const QString& objectName, const QString& cap
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
+}
+
+QString shownText(const QString& text) {
+    if (text.size() <= MaxShownText)
+        return text;
+    qsizetype length = MaxShownText;
+    if (text[length - 1].isHighSurrogate() && text[length].isLowSurrogate())
+        --length;
+    return text.first(length);
+}
+
+QString buttonText(const QString& text) {
+    QString shown = shownText(text);
+    return shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+void setWindowTitleAsWritten(QWidget* window, const QString& title) {
+    QString shown = shownText(title);
+    window->setWindowTitle(shown.replace(QLatin1String("[*]"), QLatin1String("[*][*]")));
 }
 
 QGroupBox* frame(QWidget* parent, const QString& objectName, const QString& caption,

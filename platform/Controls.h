@@ -59,13 +59,43 @@ QPushButton* pictureButton(QWidget* parent, const QString& objectName,
                            const QString& accessibleName, const QRectF& where,
                            const std::function<QPixmap(const QSize&)>& picture);
 
-// A label whose caption is its accessible name.
+// A label whose caption is its accessible name.  It shows its text as
+// written, never as HTML: the labels show texts of the data files (a
+// question, its topic, the test's name), and no caption is meant as markup.
 QLabel* label(QWidget* parent, const QString& objectName, const QString& caption,
               const QRectF& where);
 
 // A label whose caption wraps within its place, from the top left.
 QLabel* textLabel(QWidget* parent, const QString& objectName, const QString& caption,
                   const QRectF& where);
+
+// The most characters of one text of a data file that a control is given.
+// Qt lays out a control's whole text at every paint and whenever it works
+// out the control's size from it, so a text as long as the largest data file
+// (16 MiB) would hold a window for seconds each time; one of this length
+// takes a few tens of milliseconds at most.  No control shows more than
+// about a thousand characters of one text (the question box a few lines,
+// the topic and an answer one line each, the test's name a dozen lines),
+// and each lays its text out from the top, centring it vertically only on a
+// line of its own, so the beginning of this length shows as the whole text
+// does.  Only a word, or a run of blanks or of characters that show
+// nothing, longer than this can make a text show otherwise.
+inline constexpr qsizetype MaxShownText = 16 * 1024;
+
+// A text of a data file as a control is given it: the whole text up to
+// MaxShownText characters, else its beginning of that many, one fewer when
+// the cut would split a character written as a surrogate pair.
+QString shownText(const QString& text);
+
+// A text of a data file as a button's caption shows it: its shownText, with
+// each "&" doubled, for a button takes "&" for the mark of its shortcut key.
+QString buttonText(const QString& text);
+
+// Sets a window's title to a text of a data file as written: its shownText
+// (the window system shows far less of a title), with each "[*]" doubled,
+// for the window system takes "[*]" for the place of the modified mark.
+// windowTitle() then gives the doubled form.
+void setWindowTitleAsWritten(QWidget* window, const QString& title);
 
 // A frame around a group of controls; its caption is its accessible name
 // unless another is given.

@@ -21,6 +21,8 @@ qint64 boxesHold = 0;
 
 PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
     setFrameShape(QFrame::NoFrame);
+    // A button's caption that stands in for its picture shows as written.
+    setTextFormat(Qt::PlainText);
     setContentsMargins(0, 0, 0, 0);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMouseTracking(true);

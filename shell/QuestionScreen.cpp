@@ -199,11 +199,12 @@ void FullTST::NEWQESTION() {
     Timer2->stop(); // the timer starts afresh for each question
     showCountdown();
 
-    QESTION->setText(CurVop());
+    QESTION->setText(controls::shownText(CurVop()));
     const QString answers[5] = {CurOtv1(), CurOtv2(), CurOtv3(), CurOtv4(), CurOtv5()};
     for (int i = 0; i < 5; ++i) {
-        OTVET[i]->setText(answers[i]);
-        OTVET[i]->setAccessibleName(QStringLiteral("Ответ %1: %2").arg(i + 1).arg(answers[i]));
+        OTVET[i]->setText(controls::buttonText(answers[i]));
+        OTVET[i]->setAccessibleName(
+            QStringLiteral("Ответ %1: %2").arg(i + 1).arg(controls::shownText(answers[i])));
     }
     QESTION->setAccessibleName(QESTION->text());
 
@@ -212,7 +213,7 @@ void FullTST::NEWQESTION() {
         Run.RisFile = RisName;
         picView().show();
     }
-    lblTitle1->setText(QStringLiteral(" Тема: ") + CurRecord().TemaName);
+    lblTitle1->setText(QStringLiteral(" Тема: ") + controls::shownText(CurRecord().TemaName));
     lblTitle1->adjustSize();
     lblTitle1->setAccessibleName(lblTitle1->text());
 

@@ -1,5 +1,6 @@
 #include "shell/ResultScreen.h"
 
+#include "platform/Controls.h"
 #include "platform/PictureBox.h"
 #include "shell/DesignPictures.h"
 #include "shell/HandBack.h"
@@ -90,7 +91,8 @@ QString FrmFULLtestEND::percentText(float percent) {
 }
 
 void FrmFULLtestEND::onLoad() {
-    setWindowTitle(QStringLiteral("Тест: ") + Bank.TestName);
+    controls::setWindowTitleAsWritten(this, QStringLiteral("Тест: ") +
+                                                controls::shownText(Bank.TestName));
     setLabelText(pecent_LAB,
                  QStringLiteral("(") + percentText(Result.ResultPercent) + QStringLiteral("%)"));
     const MarkRow& row = markRow(Result.Mark);

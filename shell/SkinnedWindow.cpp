@@ -46,6 +46,9 @@ QLabel* SkinnedWindow::addLabel(const char* name, double leftTw, double topTw, d
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, style.colour);
     label->setPalette(pal);
+    // The labels show texts of the data files (the test's name) as written,
+    // never as HTML.
+    label->setTextFormat(Qt::PlainText);
     label->setAlignment(style.align);
     label->setWordWrap(style.wrap);
     label->setAutoFillBackground(false);

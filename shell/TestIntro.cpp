@@ -1,5 +1,6 @@
 #include "shell/TestIntro.h"
 
+#include "platform/Controls.h"
 #include "platform/PictureBox.h"
 #include "shell/DesignPictures.h"
 #include "shell/HandBack.h"
@@ -62,8 +63,8 @@ void FrmFullTest::onLoad() {
     LABEL2->hide();
     ResetTestCounters();
     PrepareTest();
-    setWindowTitle(Bank.TestName);
-    setLabelText(LAB11, Bank.TestName);
+    controls::setWindowTitleAsWritten(this, Bank.TestName);
+    setLabelText(LAB11, controls::shownText(Bank.TestName));
     centerOnScreen();
 }
 

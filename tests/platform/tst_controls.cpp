@@ -94,6 +94,27 @@ private slots:
         QVERIFY(b->text().isEmpty());
         QCOMPARE(b->accessibleName(), QString("Ответить"));
     }
+
+    // A data text longer than a control is given is cut to its beginning,
+    // never between the halves of a character written as a surrogate pair.
+    void longDataTextsAreCutToTheirBeginning_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        const QString full(controls::MaxShownText, u'а');
+        const QString clef = QString::fromUcs4(U"\U0001D11E");
+        QTest::newRow("as long as given") << full << full;
+        QTest::newRow("one longer") << full + u'б' << full;
+        QTest::newRow("pair across the cut") << full.chopped(1) + clef + u'б' << full.chopped(1);
+        QTest::newRow("pair before the cut")
+            << full.chopped(2) + clef + u'б' << full.chopped(2) + clef;
+    }
+    void longDataTextsAreCutToTheirBeginning() {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        const QString cut = controls::shownText(text);
+        QCOMPARE(cut.size(), shown.size());
+        QCOMPARE(cut, shown);
+    }
 };
 
 QTEST_MAIN(TestControls)

@@ -27,6 +27,8 @@ struct TestFolder {
         };
     }
     QList<Question> questions = defaultQuestions();
+    static QString defaultName() { return "Схема горочной стрелки"; }
+    QString name = defaultName();
 
     TestFolder() {
         appPath = dir.path() + "/prog";
@@ -55,7 +57,7 @@ struct TestFolder {
     }
 
     void writeBank() {
-        QString text = "Банк вопросов\r\nstart\r\nname\r\nСхема горочной стрелки\r\n";
+        QString text = "Банк вопросов\r\nstart\r\nname\r\n" + name + "\r\n";
         for (const Question& q : questions) {
             text += "temaname\r\n" + q.tema + "\r\nvop\r\n" + q.vop + "\r\n";
             text += "otv1\r\n0Неверно А\r\notv2\r\n1" + q.right +

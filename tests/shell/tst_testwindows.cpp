@@ -1,5 +1,6 @@
 // The final test on screen, driven through its real widgets: intro,
 // questions, countdown, result and the ways back to the lesson.
+#include "platform/Controls.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "platform/core/SoundDevice.h"
@@ -21,8 +22,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using namespace shell;
 
@@ -49,6 +53,72 @@ QStringList sizes(const FakeVideoPlayer& p) {
             out << h + "x" + line.mid(6);
     }
     return out;
+}
+
+// What a control is given of a bank text: all of it, or the beginning of a
+// text longer than a control is given.
+QString beginning(const QString& text) {
+    return text.left(controls::MaxShownText);
+}
+
+// A text for a comparison with its length first: in a failure's message a
+// long text's beginning and the whole text look alike.
+std::pair<qsizetype, QString> held(const QString& text) {
+    return {text.size(), text};
+}
+
+// What shows of a control within `place` (all of it by default).
+QImage picture(QWidget* w, const QRect& place = QRect(QPoint(0, 0), QSize(-1, -1))) {
+    return w->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// True when the label shows `text` as written: a label beside it of the
+// same font, colours, size and alignment given `text` as plain text (and
+// sized to it, when the label is sized to its own text) covers the same part
+// of the parent and looks the same where the window shows the label.  A
+// label that reads the text as markup, or holds too little of a long text,
+// shows something else.
+bool showsAsWritten(QLabel* label, const QString& text) {
+    QLabel written(label->parentWidget());
+    written.setTextFormat(Qt::PlainText);
+    written.setText(text);
+    written.setFont(label->font());
+    written.setPalette(label->palette());
+    written.setAlignment(label->alignment());
+    written.setWordWrap(label->wordWrap());
+    written.setMargin(label->margin());
+    written.setIndent(label->indent());
+    written.setContentsMargins(label->contentsMargins());
+    written.setGeometry(label->geometry());
+    if (label->size() == label->sizeHint()) {
+        written.adjustSize();
+        const QRect room = label->parentWidget()->rect();
+        if (written.geometry().intersected(room) != label->geometry().intersected(room))
+            return false;
+        written.resize(label->size());
+    }
+    const QRect seen = label->visibleRegion().boundingRect();
+    return !seen.isEmpty() && picture(label, seen) == picture(&written, seen);
+}
+
+// True when the button shows what it holds as it shows `caption`: its
+// picture is the same when it is given `caption` in its place.
+bool showsAsCaption(QRadioButton* button, const QString& caption) {
+    const QString held = button->text();
+    const QImage shown = picture(button);
+    button->setText(caption);
+    const QImage whole = picture(button);
+    button->setText(held);
+    return shown == whole;
+}
+
+// True when the button has room for its indicator and `text` written out: a
+// button that takes "&" for a shortcut mark shows less.
+bool hasRoomFor(QRadioButton* button, const QString& text) {
+    const QStyle* s = button->style();
+    const int indicator = s->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button) +
+                          s->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
+    return button->sizeHint().width() >= indicator + button->fontMetrics().horizontalAdvance(text);
 }
 } // namespace
 
@@ -109,6 +179,9 @@ private slots:
         device().calls.clear();
         beeps = 0;
         folder.writeTimeLimit("1");
+        folder.questions = TestFolder::defaultQuestions();
+        folder.name = TestFolder::defaultName();
+        folder.writeBank();
     }
 
     void cleanup() {
@@ -224,6 +297,84 @@ private slots:
         QCOMPARE(mp.height, 3000.0);
         QCOMPARE(mp.width, 2295.0);
         QCOMPARE(soundNames().last(), QString("close.wav"));
+    }
+
+    // A bank's texts that look like markup show as written wherever the run
+    // shows them, and the screens answer: the test's name on the intro
+    // screen and in the titles, the question, its topic and the answers.  A
+    // text far longer than a control is given (which Qt would lay out whole
+    // at every paint) shows as much of itself as the whole text would.
+    void bankTextsShowAsWritten_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("overview");
+        QTest::newRow("tags") << "<b>Реле</b> ПК" << false;
+        QTest::newRow("entity &lt;") << "НВС &lt; ПК" << false;
+        QTest::newRow("entity &amp;amp;") << "Реле &amp;amp; контакты" << false;
+        // Laid out as rich text, the second paragraph lies past the farthest
+        // place a text layout reaches, and the layout never ends.
+        const QString endless = R"(<p>a</p><p style="margin-top:8388600px">b</p>)";
+        QTest::newRow("endless layout") << endless << false;
+        QTest::newRow("endless layout, overview screen") << endless << true;
+        QTest::newRow("picture tag") << R"(<img src="p1.bmp"> Схема)" << false;
+        QTest::newRow("modified mark") << "Схема [*] стрелки" << false;
+        QString longText;
+        for (int word = 1; longText.size() < 4 * controls::MaxShownText; ++word)
+            longText += QStringLiteral("Реле%1 ").arg(word);
+        QTest::newRow("longer than shown") << longText << false;
+    }
+    void bankTextsShowAsWritten() {
+        QFETCH(QString, text);
+        QFETCH(bool, overview);
+        {
+            // A label that read the endless layout as markup would hold the
+            // test for good: the labels are checked before any text reaches
+            // them.
+            FrmFullTest intro;
+            FullTST screen;
+            for (QLabel* l : {intro.LAB11, screen.QESTION, screen.lblTitle1})
+                QVERIFY2(l->textFormat() == Qt::PlainText, qPrintable(l->objectName()));
+        }
+        const ProgramProfile shellProfile = profile();
+        ProgramProfile p = shellProfile;
+        p.overviewPicture = overview;
+        setProfile(p);
+        const auto restore = qScopeGuard([&] { setProfile(shellProfile); });
+        folder.name = text;
+        folder.questions = {{text, text, text, ""}, {text, text, text, ""}};
+        folder.writeBank();
+
+        frmFullTest().show();
+        FrmFullTest* intro = frmFullTest().get();
+        QCOMPARE(held(intro->LAB11->text()), held(beginning(text)));
+        QVERIFY(showsAsWritten(intro->LAB11, text));
+        QCOMPARE(held(intro->windowHandle()->title()), held(beginning(text)));
+
+        QTest::mouseClick(intro->cmdSTART, Qt::LeftButton);
+        FullTST* q = fullTST().loaded();
+        QVERIFY(q && q->isVisible());
+        QCOMPARE(bool(q->picALL), overview);
+        for (int n = 1; n <= 2; ++n) {
+            QCOMPARE(q->windowTitle(), QString("  Вопрос № %1").arg(n));
+            QCOMPARE(held(q->QESTION->text()), held(beginning(text)));
+            QVERIFY(showsAsWritten(q->QESTION, text));
+            QCOMPARE(held(q->lblTitle1->text()), held(" Тема: " + beginning(text)));
+            QVERIFY(showsAsWritten(q->lblTitle1, " Тема: " + text));
+            AnswerButton* right = nullptr;
+            for (AnswerButton* b : q->OTVET)
+                if (b->accessibleName().endsWith(": " + beginning(text)))
+                    right = b;
+            QVERIFY(right);
+            QCOMPARE(held(right->text()), held(beginning(text).replace("&", "&&")));
+            QVERIFY(hasRoomFor(right, beginning(text)));
+            QVERIFY(showsAsCaption(right, QString(text).replace("&", "&&")));
+            QTest::mouseClick(right, Qt::LeftButton);
+            QTest::mouseClick(q->OKKEY, Qt::LeftButton);
+        }
+
+        FrmFULLtestEND* end = frmFULLtestEND().loaded();
+        QVERIFY(end && end->isVisible());
+        QCOMPARE(end->Label4->text(), QString("отлично"));
+        QCOMPARE(held(end->windowHandle()->title()), held(beginning("Тест: " + text)));
     }
 
     void resultScreenByMark_data() {
