@@ -99,6 +99,53 @@ struct AnyWord {
 // written.
 using EntityDecoder = QString (*)(QStringView entity);
 
+// Where an entity that starts after a '&' at text[from - 1] ends, as the
+// reader reads it, and what it stands for; a null string where the reader
+// keeps the '&' as written.  The reader reads up to eight characters and a
+// semicolon, or to the end of the text, and gives up at a space.
+struct Entity {
+    qsizetype end = 0;
+    QString decoded;
+};
+inline Entity readEntity(QStringView text, qsizetype from, EntityDecoder decode) {
+    qsizetype end = from;
+    qsizetype length = 0;
+    while (end < text.size()) {
+        const QChar c = text[end++];
+        if (c.isSpace() || end - from > 9)
+            return {from, QString()};
+        if (c == u';')
+            break;
+        ++length;
+    }
+    if (length > 0) {
+        QString decoded = decode(text.mid(from, length));
+        if (!decoded.isNull())
+            return {end, std::move(decoded)};
+    }
+    return {from, QString()};
+}
+
+// The text the reader makes of text[from, to) between two tags.
+inline QString decodedText(QStringView text, qsizetype from, qsizetype to, EntityDecoder decode) {
+    QString decoded;
+    while (from < to) {
+        const QChar c = text[from++];
+        if (c != u'&') {
+            decoded += c;
+            continue;
+        }
+        Entity e = readEntity(text, from, decode);
+        if (e.decoded.isNull()) {
+            decoded += u'&';
+        } else {
+            decoded += e.decoded;
+            from = e.end;
+        }
+    }
+    return decoded;
+}
+
 // A word as the reader reads it, every entity decoded by the reader's own
 // table.
 struct ExactWord {
@@ -122,6 +169,10 @@ struct TagDetails {
     // A table cell's spans, as written; 1 where none is given.
     int colspan = 1;
     int rowspan = 1;
+    // A style attribute that may keep white space as written.
+    bool keepsSpace = false;
+    // The attributes of a meta tag that mark Qt 3's rich text.
+    bool qt3 = false;
 };
 
 // One tag as the reader reads it: [begin, end) of the text, `begin` at its
@@ -257,6 +308,9 @@ private:
         d.attributes = 0;
         d.colspan = 1;
         d.rowspan = 1;
+        d.keepsSpace = false;
+        d.qt3 = false;
+        bool qt3Name = false;
         if (pos_ < len_ && t_[pos_].isSpace()) {
             while (pos_ < len_) {
                 eatSpace();
@@ -284,6 +338,15 @@ private:
                     d.colspan = number;
                 else if (ok && lower == QLatin1String("rowspan"))
                     d.rowspan = number;
+                else if (lower == QLatin1String("style"))
+                    d.keepsSpace =
+                        d.keepsSpace ||
+                        value.text.contains(QLatin1String("white"), Qt::CaseInsensitive) ||
+                        value.text.contains(u'\\');
+                else if (lower == QLatin1String("name") && value.text == QLatin1String("qrichtext"))
+                    qt3Name = true;
+                else if (lower == QLatin1String("content") && value.text == QLatin1String("1"))
+                    d.qt3 = d.qt3 || qt3Name;
             }
         }
         // The tag runs to its '>'; a '/' on the way closes the element.
@@ -400,25 +463,11 @@ private:
     // decodes it, read as far as entity() reads it; the '&' alone where the
     // reader keeps it as written.
     QString exactEntity(EntityDecoder decode) {
-        const qsizetype from = pos_;
-        qsizetype end = from;
-        qsizetype length = 0;
-        while (end < len_) {
-            const QChar c = t_[end++];
-            if (c.isSpace() || end - from > 9)
-                return QStringLiteral("&");
-            if (c == u';')
-                break;
-            ++length;
-        }
-        if (length > 0) {
-            QString decoded = decode(t_.mid(from, length));
-            if (!decoded.isNull()) {
-                pos_ = end;
-                return decoded;
-            }
-        }
-        return QStringLiteral("&");
+        Entity e = readEntity(t_, pos_, decode);
+        if (e.decoded.isNull())
+            return QStringLiteral("&");
+        pos_ = e.end;
+        return std::move(e.decoded);
     }
 
     static char32_t namedSpace(QStringView name) {

@@ -4,6 +4,7 @@
 #include <QHashFunctions>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 // The node tree below follows the reader's own rules (QTextHtmlParser:
@@ -60,6 +61,8 @@ enum class Id {
     Hr,
     Meta,
     Style,
+    Pre,
+    Link,
     Other
 };
 enum class Display { Block, Inline, Table, None };
@@ -103,12 +106,12 @@ constexpr Element Elements[] = {
     {"img", Id::Img, Display::Inline},
     {"kbd", Id::Other, Display::Inline},
     {"li", Id::Li, Display::Block},
-    {"link", Id::Other, Display::None},
+    {"link", Id::Link, Display::None},
     {"meta", Id::Meta, Display::None},
     {"nobr", Id::Other, Display::Inline},
     {"ol", Id::Ol, Display::Block},
     {"p", Id::P, Display::Block},
-    {"pre", Id::Other, Display::Block},
+    {"pre", Id::Pre, Display::Block},
     {"qt", Id::Body, Display::Block},
     {"s", Id::Other, Display::Inline},
     {"samp", Id::Other, Display::Inline},
@@ -281,108 +284,147 @@ Sheets sheetSize(QStringView css) {
     return counter.size();
 }
 
-// The reader's node tree, followed tag by tag: the nodes that stand open
-// from the root to the last one, with what the work of a node under them
-// depends on.
+// The reader's nodes, followed tag by tag as it builds them: each node's
+// parent, name and kind, and the text of the last one, which decides
+// whether the next node takes its place.
+//
+// Nodes are not only opened and closed: a text node left empty is taken
+// over by the next node, so the node before the last may be one that was
+// closed long before, and a closing tag of an element that holds nothing
+// ("</img>") returns to that one's parent.  Whether a text node stays empty
+// turns on white space, which the reader drops after a declaration unless
+// the node keeps white space as written ("white-space: pre", a <pre>, Qt
+// 3's rich text): the tree follows white space exactly until a page could
+// keep it, and after that counts a closing tag that could return to an old
+// parent as over any budget.
 class NodeTree {
 public:
-    NodeTree(Reading& reading, double budget) : r_(reading), budget_(budget) {
-        open_.push_back(Open{}); // the root
+    NodeTree(Reading& reading, double budget, QStringView page,
+             pagehtml::tags::EntityDecoder decode)
+        : r_(reading), budget_(budget), page_(page), decode_(decode) {
+        nodes_.push_back(Node{}); // the root
     }
 
-    bool over() const { return r_.work() > budget_; }
+    bool over() const { return unbounded_ || r_.work() > budget_; }
+
+    // Text between tags, [from, to) of the page, after a declaration or not.
+    void text(qsizetype from, qsizetype to, bool afterDeclaration) {
+        if (afterDeclaration && !keepsSpace_) {
+            while (from < to && page_[from].isSpace() && page_[from] != QChar::ParagraphSeparator)
+                ++from;
+        }
+        if (from == to)
+            return;
+        Node& last = nodes_.back();
+        if (last.id == Id::Style) {
+            style_.feed(page_.mid(from, to - from));
+            const QStringView tail = page_.mid(std::max(from - 8, qsizetype(0)), to - from);
+            keepsSpace_ = keepsSpace_ ||
+                          tail.contains(QLatin1String("white"), Qt::CaseInsensitive) ||
+                          tail.contains(u'\\') || tail.contains(u'&') || tail.contains(u'@');
+        }
+        if (last.text >= 2)
+            return;
+        // Eleven characters are at least two, whatever entities they hold.
+        if (to - from > 10) {
+            last.text = 2;
+            return;
+        }
+        const QString decoded = pagehtml::tags::decodedText(page_, from, to, decode_);
+        if (last.text == 0 && decoded.size() == 1)
+            last.spaceText = decoded[0].isSpace();
+        last.text = std::min<qsizetype>(2, last.text + decoded.size());
+    }
 
     void opening(const pagehtml::tags::TagDetails& tag) {
-        lastIsStyle_ = false;
-        if (tag.name.isEmpty()) {
-            // A node without a name is passed over as a parent, like text.
-            node(open_.size() - 1, Element{"", Id::Unknown, Display::Inline}, tag, 0);
-            return;
-        }
+        qsizetype p = last();
+        while (p > 0 && !nodes_[p].named)
+            p = nodes_[p].parent;
+        qsizetype index = newNode(p);
+        Node& n = nodes_[index];
+        n.named = !tag.name.isEmpty();
+        n.name = qHash(tag.name, seed_);
         const Element e = lookup(tag.name);
-        qsizetype p = open_.size() - 1;
-        double steps = 0;
-        // A cell outside a row, or a row outside a table, gets them made.
-        if (e.id == Id::Td && !find(Id::Tr, p, steps)) {
-            made(QStringLiteral("table"), Id::Table);
-            made(QStringLiteral("tr"), Id::Tr);
-            p = open_.size() - 1;
-        }
-        if (e.id == Id::Tr && !find(Id::Table, p, steps)) {
-            made(QStringLiteral("table"), Id::Table);
-            p = open_.size() - 1;
-        }
-        // A paragraph closes the inline elements of a paragraph it stands
-        // in.
-        if (e.id == Id::P) {
-            qsizetype q = p;
-            while (q > 0 && open_[q].display != Display::Block) {
-                --q;
-                ++steps;
-            }
-            if (q > 0 && open_[q].id == Id::P)
-                p = q;
-        }
-        if ((e.id == Id::P || e.id == Id::Li) && open_[p].id == e.id)
-            --p;
-        while ((p > 0 && !allowedIn(e.id, open_[p].id)) || holdsNothing(open_[p].id)) {
-            --p;
-            ++steps;
-        }
-        open_.resize(p + 1);
-        Open o = node(p, e, tag, steps);
-        if (holdsNothing(e.id) || tag.closedAtOnce)
-            return;
-        open_.push_back(o);
-        if (e.id == Id::Style) {
-            lastIsStyle_ = true;
+        n.id = e.id;
+        if (e.id != Id::Unknown)
+            n.display = e.display; // an unknown element keeps what the node was
+        n.attributes = tag.attributes;
+        index = resolveParent(index, tag);
+        resolveNode(index);
+        afterVoid_ = -1;
+        if (e.id == Id::Style)
             style_ = SheetCounter();
+        if (holdsNothing(e.id) || tag.closedAtOnce) {
+            const qsizetype text = newNode(nodes_[index].parent);
+            resolveNode(text);
+            if (holdsNothing(e.id))
+                afterVoid_ = index;
         }
-    }
-
-    // Text between tags: the text of the last node.
-    void text(QStringView text) {
-        if (lastIsStyle_)
-            style_.feed(text);
+        keepsSpace_ = keepsSpace_ || tag.keepsSpace || e.id == Id::Pre || e.id == Id::Link ||
+                      (e.id == Id::Meta && tag.qt3);
     }
 
     void closing(const pagehtml::tags::TagDetails& tag) {
         r_.plain_ += Closing;
-        if (lastIsStyle_) {
+        if (nodes_.back().id == Id::Style) {
             // The reader reads a style sheet from the style element's text
             // when a closing tag follows it (any closing tag, and again at
             // the next one while the element stays the last node).
             r_.own_ += style_.size();
         }
-        // The reader looks for the element it closes from the last node up;
-        // none has an empty name.
         const size_t name = qHash(tag.name, seed_);
-        qsizetype q = open_.size() - 1;
-        while (q > 0 && (tag.name.isEmpty() || open_[q].name != name))
-            --q;
-        r_.plain_ += Step * double(open_.size() - q);
-        if (q == 0)
+        const bool named = !tag.name.isEmpty();
+        qsizetype p = last();
+        // A closing tag of an element that holds nothing closes the one just
+        // before the last node.
+        if (holdsNothing(lookup(tag.name).id)) {
+            const bool closesIt = p > 0 && nodes_[p - 1].named && nodes_[p - 1].name == name &&
+                                  holdsNothing(nodes_[p - 1].id);
+            if (closesIt && keepsSpace_ && p - 1 != afterVoid_) {
+                // Whether that node is the one before the last turns on
+                // white space this page may keep.
+                unbounded_ = true;
+                return;
+            }
+            if (closesIt)
+                --p;
+        }
+        qsizetype steps = 0;
+        while (p > 0 && !(nodes_[p].named == named && (!named || nodes_[p].name == name))) {
+            p = nodes_[p].parent;
+            ++steps;
+        }
+        r_.plain_ += Step * double(steps);
+        if (p == 0)
             return;
-        open_.resize(q);
-        lastIsStyle_ = false;
+        const qsizetype text = newNode(nodes_[p].parent);
+        resolveNode(text);
+        afterVoid_ = -1;
     }
 
 private:
-    struct Open {
+    struct Node {
+        qsizetype parent = 0;
         size_t name = 0;
+        bool named = false;
         Id id = Id::Unknown;
         Display display = Display::Inline;
+        // The node's own text: none, one character or more (counted to 2),
+        // and whether its one character is white space.
+        int text = 0;
+        bool spaceText = false;
+        int attributes = 0;
         int children = 0;
+        int depth = 0;
         // Over this node and those above it: the sum of their depths, of
         // their places among their siblings squared, and of their
         // attributes.
         double depths = 0;
         double places = 0;
-        double attributes = 0;
-        // The list and the table this node stands in (their index here, 0
-        // for none); for a list its items, for a table its rows, its widest
-        // row and the columns that cells spanning rows take, for a row its
-        // columns.
+        double attributeSum = 0;
+        // The list and the table this node stands in (0 for none); for a
+        // list its items, for a table its rows, its widest row and the
+        // columns that cells spanning rows take, for a row its columns.
         qsizetype list = 0;
         qsizetype table = 0;
         qint64 items = 0;
@@ -392,94 +434,165 @@ private:
         qint64 columns = 0;
     };
 
+    qsizetype last() const { return qsizetype(nodes_.size()) - 1; }
+
+    // A node under `parent`: the last node taken over when it is a text
+    // node left empty (or holding a single space after a block), else a
+    // new one.
+    qsizetype newNode(qsizetype parent) {
+        const Node& lastNode = nodes_.back();
+        bool reuse = false;
+        if (nodes_.size() > 1 && !lastNode.named) {
+            if (lastNode.text == 0) {
+                reuse = true;
+            } else if (lastNode.text == 1 && lastNode.spaceText) {
+                qsizetype sibling = last() - 1;
+                while (sibling > 0 && nodes_[sibling].parent != lastNode.parent &&
+                       nodes_[sibling].display == Display::Inline)
+                    sibling = nodes_[sibling].parent;
+                reuse = nodes_[sibling].display != Display::Inline;
+            }
+        }
+        if (reuse) {
+            Node& n = nodes_.back();
+            const Display display = n.display;
+            n = Node();
+            n.display = display;
+        } else {
+            nodes_.push_back(Node{});
+        }
+        nodes_.back().parent = parent;
+        return last();
+    }
+
+    // The node's parent by the reader's rules; returns where the node
+    // stands now (nodes made around it go before it).
+    qsizetype resolveParent(qsizetype index, const pagehtml::tags::TagDetails& tag) {
+        const Id id = nodes_[index].id;
+        qsizetype p = nodes_[index].parent;
+        double steps = 0;
+        // A cell outside a row, or a row outside a table, gets them made.
+        if (id == Id::Td && !find(Id::Tr, p, steps)) {
+            index = madeBefore(index, p, Id::Table, QStringLiteral("table"));
+            index = madeBefore(index, index - 1, Id::Tr, QStringLiteral("tr"));
+            p = index - 1;
+        }
+        if (id == Id::Tr && !find(Id::Table, p, steps)) {
+            index = madeBefore(index, p, Id::Table, QStringLiteral("table"));
+            p = index - 1;
+        }
+        // A paragraph closes the inline elements of a paragraph it stands
+        // in.
+        if (id == Id::P) {
+            qsizetype q = p;
+            while (q > 0 && nodes_[q].display != Display::Block) {
+                q = nodes_[q].parent;
+                ++steps;
+            }
+            if (q > 0 && nodes_[q].id == Id::P)
+                p = q;
+        }
+        if ((id == Id::P || id == Id::Li) && nodes_[p].id == id)
+            p = nodes_[p].parent;
+        while ((p > 0 && !allowedIn(id, nodes_[p].id)) || holdsNothing(nodes_[p].id)) {
+            p = nodes_[p].parent;
+            ++steps;
+        }
+        Node& parent = nodes_[p];
+        Node& n = nodes_[index];
+        n.parent = p;
+        const double place = double(++parent.children);
+        n.depth = parent.depth + 1;
+        n.depths = parent.depths + n.depth;
+        n.places = parent.places + place * place;
+        n.attributeSum = parent.attributeSum + n.attributes;
+        n.list = (id == Id::Ul || id == Id::Ol) ? index : parent.list;
+        n.table = id == Id::Table ? index : parent.table;
+        charge(index, tag, steps);
+        return index;
+    }
+
+    // A node the reader makes itself, around a cell or a row written
+    // outside its table: made before the node at `index`, under `parent`,
+    // imported like any other, passed as an ancestor, but not among its
+    // parent's children.  Returns where the node at `index` stands now.
+    qsizetype madeBefore(qsizetype index, qsizetype parent, Id id, const QString& name) {
+        Node made;
+        made.parent = parent;
+        made.named = true;
+        made.name = qHash(name, seed_);
+        made.id = id;
+        const Node& p = nodes_[parent];
+        made.depth = p.depth + 1;
+        made.depths = p.depths + made.depth;
+        made.places = p.places;
+        made.attributeSum = p.attributeSum;
+        made.list = p.list;
+        made.table = p.table;
+        nodes_.insert(nodes_.begin() + index, made);
+        const qsizetype at = index;
+        if (id == Id::Table) {
+            nodes_[at].table = at;
+        } else {
+            nodes_[at].places += 1; // the row is its table's child
+            ++nodes_[parent].children;
+            addRow(nodes_[nodes_[parent].table]);
+        }
+        r_.plain_ += Opening;
+        return index + 1;
+    }
+
+    void resolveNode(qsizetype index) {
+        Node& n = nodes_[index];
+        if (nodes_[n.parent].display == Display::None)
+            n.display = Display::None;
+    }
+
     bool find(Id id, qsizetype from, double& steps) const {
-        for (qsizetype q = from; q > 0; --q, ++steps)
-            if (open_[q].id == id)
+        for (qsizetype q = from; q > 0; q = nodes_[q].parent, ++steps)
+            if (nodes_[q].id == id)
                 return true;
         return false;
     }
 
-    // The node (not yet open) that the reader builds under open_[p] for a
-    // tag, and its work.
-    Open node(qsizetype p, const Element& e, const pagehtml::tags::TagDetails& tag, double steps) {
-        Open& parent = open_[p];
-        const double depth = double(p + 1);
-        const double place = double(++parent.children);
-        Open o = under(parent, p);
-        o.name = qHash(tag.name, seed_);
-        o.id = e.id;
-        o.display = parent.display == Display::None ? Display::None : e.display;
-        o.depths += depth;
-        o.places += place * place;
-        o.attributes += tag.attributes;
-        if (e.id == Id::Ul || e.id == Id::Ol)
-            o.list = p + 1;
-        if (e.id == Id::Table)
-            o.table = p + 1;
-
+    // The work of the node the reader has just placed.
+    void charge(qsizetype index, const pagehtml::tags::TagDetails& tag, double steps) {
+        const Node& n = nodes_[index];
+        Node& parent = nodes_[n.parent];
+        const double depth = n.depth;
         // The reader walks to the root for every node: for its style from
         // its ancestors, and in the importer to find where the node closes.
         r_.plain_ += Opening + Step * steps + DepthStep * (depth + 1);
         r_.perMatch_ += depth + 1;
-        r_.perWalkStep_ += o.depths;
-        r_.perSiblingStep_ += o.places;
-        r_.perAttribute_ += o.attributes;
+        r_.perWalkStep_ += n.depths;
+        r_.perSiblingStep_ += n.places;
+        r_.perAttribute_ += n.attributeSum;
+        if (r_.pictureDepths_ && n.id == Id::Img)
+            r_.pictureDepths_->append(int(depth) - 1);
 
         // Numbering a list item, or a block in a list, looks through the
         // items before it.
-        if (parent.list > 0 && (e.id == Id::Li || o.display == Display::Block)) {
-            Open& list = open_[parent.list];
+        if (parent.list > 0 && (n.id == Id::Li || n.display == Display::Block)) {
+            Node& list = nodes_[parent.list];
             r_.plain_ += ItemStep * double(list.items);
-            list.items += e.id == Id::Li;
+            list.items += n.id == Id::Li;
         }
         // A table is made of as many cells as its rows times its widest row,
         // and a cell spanning rows widens the rows it spans.
-        if (e.id == Id::Tr && parent.table > 0)
-            addRow(open_[parent.table]);
-        if ((e.id == Id::Td || e.id == Id::Th) && parent.id == Id::Tr && parent.table > 0) {
+        if (n.id == Id::Tr && parent.table > 0)
+            addRow(nodes_[parent.table]);
+        if ((n.id == Id::Td || n.id == Id::Th) && parent.id == Id::Tr && parent.table > 0) {
             const qint64 span = std::clamp(tag.colspan, 1, MaxColspan);
             parent.columns += span;
-            Open& table = open_[parent.table];
-            charge(table, table.rows, std::max(table.widest, parent.columns),
+            Node& table = nodes_[parent.table];
+            resize(table, table.rows, std::max(table.widest, parent.columns),
                    table.spanned + (tag.rowspan > 1 ? span : 0));
         }
-        return o;
     }
 
-    // A node the reader makes itself, around a cell or a row written
-    // outside its table: imported like any other, never matched by style
-    // (though passed as an ancestor), not among its parent's children.
-    void made(const QString& name, Id id) {
-        const qsizetype p = open_.size() - 1;
-        Open& parent = open_[p];
-        Open o = under(parent, p);
-        o.name = qHash(name, seed_);
-        o.id = id;
-        o.depths += double(p + 1);
-        if (id == Id::Table) {
-            o.table = p + 1;
-        } else {
-            o.places += 1; // the row is its table's child
-            ++parent.children;
-            addRow(open_[parent.table]);
-        }
-        r_.plain_ += Opening;
-        open_.push_back(o);
-    }
+    void addRow(Node& table) { resize(table, table.rows + 1, table.widest, table.spanned); }
 
-    static Open under(const Open& parent, qsizetype) {
-        Open o;
-        o.depths = parent.depths;
-        o.places = parent.places;
-        o.attributes = parent.attributes;
-        o.list = parent.list;
-        o.table = parent.table;
-        return o;
-    }
-
-    void addRow(Open& table) { charge(table, table.rows + 1, table.widest, table.spanned); }
-
-    void charge(Open& table, qint64 rows, qint64 widest, qint64 spanned) {
+    void resize(Node& table, qint64 rows, qint64 widest, qint64 spanned) {
         const double before = double(table.rows) * double(table.widest + table.spanned);
         table.rows = rows;
         table.widest = widest;
@@ -489,43 +602,68 @@ private:
 
     Reading& r_;
     const double budget_;
+    const QStringView page_;
+    const pagehtml::tags::EntityDecoder decode_;
     const size_t seed_ = QHashSeed::globalSeed();
-    std::vector<Open> open_;
-    bool lastIsStyle_ = false;
+    std::vector<Node> nodes_;
     SheetCounter style_;
+    // Whether the page may keep white space from here on.
+    bool keepsSpace_ = false;
+    // The element holding nothing whose text node is the last node.
+    qsizetype afterVoid_ = -1;
+    bool unbounded_ = false;
 };
 
+PictureDepths pictureDepths(const QString& html, pagehtml::tags::EntityDecoder decode) {
+    PictureDepths result;
+    Reading reading;
+    reading.pictureDepths_ = &result.depths;
+    reading.read(html, std::numeric_limits<double>::infinity(), decode);
+    result.stopped = reading.unbounded_;
+    return result;
+}
+
 Reading::Reading(const QString& html, double budget, pagehtml::tags::EntityDecoder decode) {
+    read(html, budget, decode);
+}
+
+void Reading::read(const QString& html, double budget, pagehtml::tags::EntityDecoder decode) {
     using namespace pagehtml::tags;
     const Part part = readPart(html);
     const QStringView read = QStringView(html).mid(part.from, part.to - part.from);
     plain_ += Character * double(read.size());
-    NodeTree tree(*this, budget);
-    TagDetails details;
-    TagReader reader(read, details, decode);
-    qsizetype textFrom = 0;
-    for (Tag tag; reader.next(tag);) {
-        // Preformatted text makes a block of every line break, written or
-        // as an entity.
-        const QStringView text = read.mid(textFrom, tag.begin - textFrom);
+    // Preformatted text makes a block of every line break, written or as
+    // an entity.
+    const auto blocks = [&](QStringView text) {
         for (const QChar c : text)
             if (c == u'\n' || c == u'&' || c == QChar::ParagraphSeparator)
                 plain_ += Block;
-        tree.text(text);
+    };
+    NodeTree tree(*this, budget, read, decode);
+    TagDetails details;
+    TagReader reader(read, details, decode);
+    qsizetype textFrom = 0;
+    bool afterDeclaration = false;
+    for (Tag tag; reader.next(tag);) {
+        blocks(read.mid(textFrom, tag.begin - textFrom));
+        tree.text(textFrom, tag.begin, afterDeclaration);
         textFrom = tag.end;
+        afterDeclaration = tag.kind == Tag::Declaration;
         if (tag.kind == Tag::Opening)
             tree.opening(details);
         else if (tag.kind == Tag::Closing)
             tree.closing(details);
-        if (tree.over())
+        if (tree.over()) {
+            unbounded_ = true;
             return;
+        }
     }
-    for (const QChar c : read.mid(textFrom))
-        if (c == u'\n' || c == u'&' || c == QChar::ParagraphSeparator)
-            plain_ += Block;
+    blocks(read.mid(textFrom));
 }
 
 double Reading::work(const Sheets& more) const {
+    if (unbounded_)
+        return std::numeric_limits<double>::infinity();
     Sheets all = own_;
     all += more;
     return plain_ + SheetParse * all.sheets + SheetCharacter * all.characters +

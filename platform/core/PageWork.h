@@ -2,6 +2,7 @@
 
 #include "platform/core/HtmlTags.h"
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -44,6 +45,15 @@ struct Sheets {
 // that no way of writing it counts for less than the reader makes of it.
 Sheets sheetSize(QStringView css);
 
+// How many nodes stand above each picture of the page (the root left out),
+// in the tree followed here, and whether the tree stopped at a tag whose
+// place it cannot tell: what the tree's tests hold to the reader's own.
+struct PictureDepths {
+    QList<int> depths;
+    bool stopped = false;
+};
+PictureDepths pictureDepths(const QString& html, pagehtml::tags::EntityDecoder decode);
+
 // The reader's work for one page.
 class Reading {
 public:
@@ -61,6 +71,9 @@ public:
     const Sheets& ownSheets() const { return own_; }
 
 private:
+    Reading() = default;
+    void read(const QString& html, double budget, pagehtml::tags::EntityDecoder decode);
+
     friend class NodeTree;
     // Work that does not depend on the style sheets.
     double plain_ = 0;
@@ -71,6 +84,12 @@ private:
     double perSiblingStep_ = 0; // the siblings before each of those, squared
     double perAttribute_ = 0;   // the attributes of each of those
     Sheets own_;
+    // Whether the reading was stopped past its budget, or at a page whose
+    // work cannot be told.
+    bool unbounded_ = false;
+    // Where the tree notes the depth of each picture, if anywhere.
+    QList<int>* pictureDepths_ = nullptr;
+    friend PictureDepths pictureDepths(const QString&, pagehtml::tags::EntityDecoder);
 };
 
 } // namespace pagework
