@@ -7,6 +7,8 @@
 #include "platform/QtPagePane.h"
 #include "platform/core/PageWork.h"
 
+#include "support/ReaderTree.h"
+
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTextDocument>
@@ -14,43 +16,12 @@
 
 namespace {
 
-constexpr int Deepest = 40;
-
-// How many nodes the reader puts above each picture (up to Deepest): the
-// document's own sheet gives a picture under k or more nodes the background
-// "d<k>", each rule after those it outweighs, and the document notes the
-// backgrounds it is asked for as it reads.
-QList<int> readersDepths(const QString& page) {
-    class Depths : public QTextDocument {
-    public:
-        Depths() {
-            QString sheet;
-            for (int k = 0; k <= Deepest; ++k)
-                sheet += QStringLiteral("* ").repeated(k) +
-                         QStringLiteral("img { background-image: url(d%1) }\n").arg(k);
-            setDefaultStyleSheet(sheet);
-        }
-        QList<int> depths;
-
-    protected:
-        QVariant loadResource(int, const QUrl& name) override {
-            const QString n = name.toString();
-            if (n.startsWith(u'd'))
-                depths << n.mid(1).toInt();
-            return QVariant();
-        }
-    };
-    Depths document;
-    document.setHtml(page);
-    return document.depths;
-}
-
 // The tree's depths, and whether it stopped at a tag whose place it cannot
 // tell.
 std::pair<QList<int>, bool> treeDepths(const QString& page) {
     pagework::PictureDepths tree = pagework::pictureDepths(page, &QTextHtmlParser::parseEntity);
     for (int& d : tree.depths)
-        d = std::min(d, Deepest);
+        d = std::min(d, readertree::Deepest);
     return {tree.depths, tree.stopped};
 }
 
@@ -207,7 +178,7 @@ private slots:
     void treeStandsAsTheReaders() {
         QFETCH(QString, page);
         QFETCH(QList<int>, depths);
-        QCOMPARE(readersDepths(page), depths);
+        QCOMPARE(readertree::pictureDepths(page), depths);
         QCOMPARE(treeDepths(page), std::make_pair(depths, false));
     }
 
@@ -221,7 +192,7 @@ private slots:
         // the comment kept, the <i> might not.
         const QString back("<table><tr><td><b><img src=m></table><!-- c --> <i></img><img src=m>");
         QTest::newRow("returns to an old parent") << back << false;
-        QVERIFY(readersDepths(back) == QList<int>({4, 4}));
+        QVERIFY(readertree::pictureDepths(back) == QList<int>({4, 4}));
         QTest::newRow("returns, white space kept") << "<pre>" + back << true;
         QTest::newRow("right after the picture, white space kept")
             << "<pre><b><img src=m></img><img src=m>" << false;
@@ -232,7 +203,7 @@ private slots:
         const auto [depths, stopped] = treeDepths(page);
         QCOMPARE(stopped, stops);
         if (!stopped)
-            QCOMPARE(depths, readersDepths(page));
+            QCOMPARE(depths, readertree::pictureDepths(page));
     }
 
     void treeStandsAsTheReadersOnRandomPages_data() {
@@ -246,7 +217,7 @@ private slots:
         int stops = 0;
         for (int i = 0; i < 3000; ++i) {
             const QString page = randomPage(random, 60, keepingSpace);
-            const QList<int> expected = readersDepths(page);
+            const QList<int> expected = readertree::pictureDepths(page);
             const auto [depths, stopped] = treeDepths(page);
             // Until it stops, the tree stands as the reader's.
             if (depths != expected.mid(0, stopped ? depths.size() : expected.size()))

@@ -13,6 +13,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QBuffer>
+#include <QDirIterator>
 #include <QImage>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QWheelEvent>
 
 #include <limits>
 #include <memory>
@@ -783,6 +785,113 @@ private slots:
             const QString broken = pagereading::brokenPromise(page, prepared, Cap);
             QVERIFY2(broken.isEmpty(), qPrintable(broken + " of " + page));
         }
+    }
+
+    // A page that Qt's reader or layout could not take in bounded time
+    // shows as one that cannot be read, empty, and the pane goes on to the
+    // next page.  Each page holds Qt for good or for seconds to hours by a
+    // cost of its own: a layout past Qt's unbounded page, nesting, style
+    // rules matched on every ancestor, numbering, made cells, blocks of
+    // preformatted text, a run without a break, binary bytes.
+    void pagePaneRefusesWhatQtCannotTakeInTime_data() {
+        QTest::addColumn<QByteArray>("page");
+        QTest::newRow("a margin past Qt's page")
+            << QByteArray("<p>a</p><p style=\"margin-top:8388600px\">b</p>");
+        QTest::newRow("a picture's height past Qt's page")
+            << QByteArray("x<br><img src=\"n.png\" width=\"1\" height=\"8388590\">");
+        QTest::newRow("line breaks past Qt's page") << QByteArray("x<br>").repeated(600000);
+        QTest::newRow("tables nested twenty deep")
+            << QByteArray("<table><tr><td>").repeated(20) + "x";
+        QTest::newRow("nested elements") << QByteArray("<b>").repeated(100000);
+        QTest::newRow("a rule walking nested elements")
+            << "<style>div span {}</style>" + QByteArray("<span>").repeated(2000) + "x";
+        QTest::newRow("closing tags of nothing open")
+            << QByteArray("<b>").repeated(50000) + QByteArray("</i>").repeated(50000);
+        QTest::newRow("a list numbered item by item")
+            << "<ol>" + QByteArray("<li>x</li>").repeated(50000);
+        QTest::newRow("rows of made cells") << "<table><tr><td colspan=20480>x</td></tr>" +
+                                                   QByteArray("<tr><td>x</td></tr>").repeated(100);
+        QTest::newRow("preformatted line breaks") << "<pre>" + QByteArray(1000000, '\n');
+        QTest::newRow("a run without a break in a narrow cell")
+            << "<table><tr><td width=1>" + QByteArray(20000, 'x') + "</td><td>y</td></tr></table>";
+        QTest::newRow("a linked style sheet walking nested elements")
+            << "<link rel=stylesheet type=text/css href=walk.css>" +
+                   QByteArray("<span>").repeated(500) + "x";
+        QTest::newRow("zero bytes") << QByteArray(1 << 20, '\0');
+    }
+    void pagePaneRefusesWhatQtCannotTakeInTime() {
+        QFETCH(QByteArray, page);
+        testdata::write(dir.path(), "htm/hold.htm", page);
+        testdata::write(dir.path(), "htm/walk.css",
+                        QByteArray("div span { color: red }\n").repeated(200));
+        testdata::write(dir.path(), "htm/next.htm", "<html><body>next page</body></html>");
+        QtPagePane pane;
+        pane.resize(889, 497);
+        pane.show();
+        pane.ShowPage(dir.path() + "\\htm\\hold.htm");
+        QVERIFY(pane.document()->isEmpty());
+        pane.viewport()->grab();
+        pane.ShowPage(dir.path() + "\\htm\\next.htm");
+        QVERIFY(pane.toPlainText().contains("next page"));
+    }
+
+    // The pages of the programs' data folders show exactly as Qt's reader
+    // alone reads them.
+    void pagePaneShowsEverySamplePage() {
+        const QString build = qEnvironmentVariable("LESSONS_BUILD_DIR");
+        int pages = 0;
+        for (const char* program : {"humpswitch", "fivewire", "twowire"}) {
+            QDirIterator it(build + "/bin/" + program + "/data/htm", {"*.htm"}, QDir::Files,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString file = it.next();
+                QtPagePane pane;
+                pane.resize(889, 497);
+                pane.ShowPage(file);
+                QFile f(file);
+                QVERIFY(f.open(QIODevice::ReadOnly));
+                QTextDocument alone;
+                alone.setDefaultFont(pane.font());
+                alone.setHtml(QtPagePane::decodePage(f.readAll()));
+                QVERIFY2(!pane.document()->isEmpty(), qPrintable(file));
+                QCOMPARE(pane.document()->toHtml(), alone.toHtml());
+                ++pages;
+            }
+        }
+        QVERIFY(pages > 50);
+    }
+
+    // Ctrl and the wheel zoom in only as far as the page stays within the
+    // height it was shown for; a short page zooms as Qt zooms.
+    void pagePaneZoomsOnlyAsFarAsThePageFits_data() {
+        QTest::addColumn<int>("characters");
+        QTest::addColumn<bool>("zooms");
+        QTest::newRow("a short page") << 2000 << true;
+        QTest::newRow("a page near the height") << 100000 << false;
+    }
+    void pagePaneZoomsOnlyAsFarAsThePageFits() {
+        QFETCH(int, characters);
+        QFETCH(bool, zooms);
+        testdata::write(dir.path(), "htm/zoom.htm",
+                        "<p>" + QByteArray("relay ").repeated(characters / 6) + "</p>");
+        QtPagePane pane;
+        pane.resize(889, 497);
+        pane.show();
+        pane.ShowPage(dir.path() + "\\htm\\zoom.htm");
+        QVERIFY(!pane.document()->isEmpty());
+        const auto wheel = [&](int steps) {
+            QWheelEvent e(QPointF(10, 10), pane.viewport()->mapToGlobal(QPointF(10, 10)), QPoint(),
+                          QPoint(0, 120 * steps), Qt::NoButton, Qt::ControlModifier,
+                          Qt::NoScrollPhase, false);
+            QApplication::sendEvent(pane.viewport(), &e);
+        };
+        const qreal before = pane.font().pointSizeF();
+        wheel(8);
+        QCOMPARE(pane.font().pointSizeF(), zooms ? before + 8 : before);
+        QVERIFY(pane.document()->documentLayout()->documentSize().height() <=
+                QtPagePane::MaxPageHeight);
+        wheel(-2);
+        QCOMPARE(pane.font().pointSizeF(), (zooms ? before + 8 : before) - 2);
     }
 
     void pagePaneLinksStayInside() {
