@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QHashFunctions>
+#include <QSet>
 
 #include <algorithm>
 #include <limits>
@@ -343,7 +344,7 @@ public:
         qsizetype index = newNode(p);
         Node& n = nodes_[index];
         n.named = !tag.name.isEmpty();
-        n.name = qHash(tag.name, seed_);
+        n.name = tag.name;
         const Element e = lookup(tag.name);
         n.id = e.id;
         if (e.id != Id::Unknown)
@@ -357,8 +358,10 @@ public:
         if (holdsNothing(e.id) || tag.closedAtOnce) {
             const qsizetype text = newNode(nodes_[index].parent);
             resolveNode(text);
-            if (holdsNothing(e.id))
+            if (holdsNothing(e.id)) {
                 afterVoid_ = index;
+                built_.insert(e.id);
+            }
         }
         keepsSpace_ = keepsSpace_ || tag.keepsSpace || e.id == Id::Pre || e.id == Id::Link ||
                       (e.id == Id::Meta && tag.qt3);
@@ -372,21 +375,22 @@ public:
             // the next one while the element stays the last node).
             r_.own_ += style_.size();
         }
-        const size_t name = qHash(tag.name, seed_);
+        const QString& name = tag.name;
         const bool named = !tag.name.isEmpty();
         qsizetype p = last();
         // A closing tag of an element that holds nothing closes the one just
         // before the last node.
-        if (holdsNothing(lookup(tag.name).id)) {
-            const bool closesIt = p > 0 && nodes_[p - 1].named && nodes_[p - 1].name == name &&
-                                  holdsNothing(nodes_[p - 1].id);
-            if (closesIt && keepsSpace_ && p - 1 != afterVoid_) {
-                // Whether that node is the one before the last turns on
-                // white space this page may keep.
+        if (const Id id = lookup(tag.name).id; holdsNothing(id)) {
+            // Which node is the one before the last turns on whether text
+            // nodes stayed empty, and so on white space the page may keep:
+            // certain only right after such an element, when nothing else
+            // was built since.
+            if (keepsSpace_ && afterVoid_ < 0 && built_.contains(id)) {
                 unbounded_ = true;
                 return;
             }
-            if (closesIt)
+            if (p > 0 && nodes_[p - 1].named && nodes_[p - 1].name == name &&
+                holdsNothing(nodes_[p - 1].id))
                 --p;
         }
         qsizetype steps = 0;
@@ -405,7 +409,9 @@ public:
 private:
     struct Node {
         qsizetype parent = 0;
-        size_t name = 0;
+        // The name as the reader compares it (a hash would not do: Qt's own
+        // takes "b" and "b\0" for one).
+        QString name;
         bool named = false;
         Id id = Id::Unknown;
         Display display = Display::Inline;
@@ -520,7 +526,7 @@ private:
         Node made;
         made.parent = parent;
         made.named = true;
-        made.name = qHash(name, seed_);
+        made.name = name;
         made.id = id;
         const Node& p = nodes_[parent];
         made.depth = p.depth + 1;
@@ -604,13 +610,14 @@ private:
     const double budget_;
     const QStringView page_;
     const pagehtml::tags::EntityDecoder decode_;
-    const size_t seed_ = QHashSeed::globalSeed();
     std::vector<Node> nodes_;
     SheetCounter style_;
     // Whether the page may keep white space from here on.
     bool keepsSpace_ = false;
-    // The element holding nothing whose text node is the last node.
+    // The element holding nothing whose text node is the last node, and the
+    // kinds of such elements built so far.
     qsizetype afterVoid_ = -1;
+    QSet<Id> built_;
     bool unbounded_ = false;
 };
 

@@ -13,10 +13,13 @@ namespace readertree {
 
 // Depths are told up to this many nodes.
 inline constexpr int Deepest = 40;
+// The name of the backgrounds that tell them, which no page of the tests
+// names.
+inline const QLatin1String Marker("readertree-depth:");
 
 // How many nodes the reader puts above each picture of the page (the root
 // left out, up to Deepest): a style sheet of the document's own gives a
-// picture under k or more nodes the background "d<k>", each rule after
+// picture under k or more nodes a background named for k, each rule after
 // those it outweighs, and the document notes the backgrounds it is asked
 // for as it reads.
 inline QList<int> pictureDepths(const QString& page) {
@@ -26,7 +29,7 @@ inline QList<int> pictureDepths(const QString& page) {
             QString sheet;
             for (int k = 0; k <= Deepest; ++k)
                 sheet += QStringLiteral("* ").repeated(k) +
-                         QStringLiteral("img { background-image: url(d%1) }\n").arg(k);
+                         QStringLiteral("img { background-image: url(%1%2) }\n").arg(Marker).arg(k);
             setDefaultStyleSheet(sheet);
         }
         QList<int> depths;
@@ -34,8 +37,8 @@ inline QList<int> pictureDepths(const QString& page) {
     protected:
         QVariant loadResource(int, const QUrl& name) override {
             const QString n = name.toString();
-            if (n.startsWith(u'd'))
-                depths << n.mid(1).toInt();
+            if (n.startsWith(Marker))
+                depths << n.mid(Marker.size()).toInt();
             return QVariant();
         }
     };
