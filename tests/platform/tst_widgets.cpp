@@ -615,6 +615,17 @@ private slots:
         for (int i = 0; i < QtPagePane::MaxPagePictures + 40; ++i)
             hidden += "<!-- <img src=p.bmp> --><p title='<img src=p.bmp>'>x</p>";
         row("pictures in comments and attributes", hidden + "<img src=p.bmp></p>");
+        // However the page's style sheets dress its pictures.
+        const auto styled = [&](const QString& sheet) {
+            return spelt("<img src=p.bmp>")
+                .replace("</head>", "<style>" + sheet + "</style></head>");
+        };
+        row("style sheet giving pictures a background",
+            styled("img { background-image: url(p.bmp) }"), "after them");
+        row("style sheet of any weight taking their background",
+            styled("* { background: white } p img" + QString(":enabled").repeated(600) +
+                   " { background: none !important }"),
+            "after them");
 
         // A picture and text around the two markers, in every order.
         const QString start = "<!--StartFragment-->", end = "<!--EndFragment-->";
