@@ -749,6 +749,38 @@ private slots:
         QCOMPARE(pane.toPlainText().remove(QChar::ObjectReplacementCharacter), QString("ab"));
     }
 
+    // The reader keeps the space after a picture, even where nothing before
+    // the picture on its line would let a space stand: a picture past the
+    // cap keeps it too, and the word before the picture does not meet the
+    // word after it.
+    void pagePaneKeepsTheSpaceAfterAPicturePastTheCap_data() {
+        QTest::addColumn<QString>("part");
+        QTest::newRow("after an empty table") << "Name:<table></table><img src=p.bmp> Smith";
+        QTest::newRow("after an empty list") << "Name:<ul></ul><img src=p.bmp> Smith";
+        QTest::newRow("after a cell, in its row")
+            << "<table><tr><td>Name:</td><img src=p.bmp> Smith</tr></table>";
+        QTest::newRow("run of pictures after an empty table")
+            << "Name:<table></table><img src=p.bmp><img src=p.bmp> Smith";
+    }
+    void pagePaneKeepsTheSpaceAfterAPicturePastTheCap() {
+        QFETCH(QString, part);
+        picture("htm/space/p.bmp", {2, 2});
+        QString html = "<p>";
+        for (int i = 0; i < QtPagePane::MaxPagePictures; ++i)
+            html += "<img src=p.bmp>";
+        html += "</p>" + part;
+        testdata::write(dir.path(), "htm/space/page.htm", html.toUtf8());
+        QTextDocument alone;
+        alone.setHtml(html);
+        QVERIFY(
+            alone.toPlainText().remove(QChar::ObjectReplacementCharacter).contains("Name: Smith"));
+        QtPagePane pane;
+        pane.ShowPage(dir.path() + "/htm/space/page.htm");
+        QCOMPARE(picturesOf(*pane.document()), QtPagePane::MaxPagePictures);
+        QVERIFY(
+            pane.toPlainText().remove(QChar::ObjectReplacementCharacter).contains("Name: Smith"));
+    }
+
     // The reader's cut-out of a clipboard fragment makes a picture of a tag
     // the whole page spells otherwise: the cap counts what is read.
     void pagePaneCapsPicturesOfAFragment() {
