@@ -23,8 +23,11 @@ using namespace tags;
 // What stands where a picture past the cap stood: an empty inline element,
 // a node in the picture's place and under its parent, followed by a new
 // node for the text after it, as the picture was.  No entity reads across
-// it, as none read across the picture.
-const QLatin1String Placeholder("<span></span>");
+// it, as none read across the picture.  The reader keeps the space after a
+// picture even where it drops one (at the start of a line, after a table or
+// a list): after an element whose white space is kept as written, it keeps
+// it too, though the element holds none.
+const QLatin1String Placeholder("<span style=\"white-space:pre\"></span>");
 // A closing tag "</img>" closes a picture that is the node before the last
 // one, and the reader goes on with a new node under the picture's parent.
 // Right after the picture, with only text since, the last node is the text

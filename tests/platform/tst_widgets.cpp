@@ -617,6 +617,17 @@ private slots:
         for (int i = 0; i < QtPagePane::MaxPagePictures + 40; ++i)
             hidden += "<!-- <img src=p.bmp> --><p title='<img src=p.bmp>'>x</p>";
         row("pictures in comments and attributes", hidden + "<img src=p.bmp></p>");
+        // However the page's style sheets dress its pictures.
+        const auto styled = [&](const QString& sheet) {
+            return spelt("<img src=p.bmp>")
+                .replace("</head>", "<style>" + sheet + "</style></head>");
+        };
+        row("style sheet giving pictures a background",
+            styled("img { background-image: url(p.bmp) }"), "after them");
+        row("style sheet of any weight taking their background",
+            styled("* { background: white } p img" + QString(":enabled").repeated(600) +
+                   " { background: none !important }"),
+            "after them");
 
         // A picture and text around the two markers, in every order.
         const QString start = "<!--StartFragment-->", end = "<!--EndFragment-->";
@@ -738,6 +749,38 @@ private slots:
         pane.ShowPage(dir.path() + "/htm/closed/page.htm");
         QCOMPARE(picturesOf(*pane.document()), QtPagePane::MaxPagePictures);
         QCOMPARE(pane.toPlainText().remove(QChar::ObjectReplacementCharacter), QString("ab"));
+    }
+
+    // The reader keeps the space after a picture, even where nothing before
+    // the picture on its line would let a space stand: a picture past the
+    // cap keeps it too, and the word before the picture does not meet the
+    // word after it.
+    void pagePaneKeepsTheSpaceAfterAPicturePastTheCap_data() {
+        QTest::addColumn<QString>("part");
+        QTest::newRow("after an empty table") << "Name:<table></table><img src=p.bmp> Smith";
+        QTest::newRow("after an empty list") << "Name:<ul></ul><img src=p.bmp> Smith";
+        QTest::newRow("after a cell, in its row")
+            << "<table><tr><td>Name:</td><img src=p.bmp> Smith</tr></table>";
+        QTest::newRow("run of pictures after an empty table")
+            << "Name:<table></table><img src=p.bmp><img src=p.bmp> Smith";
+    }
+    void pagePaneKeepsTheSpaceAfterAPicturePastTheCap() {
+        QFETCH(QString, part);
+        picture("htm/space/p.bmp", {2, 2});
+        QString html = "<p>";
+        for (int i = 0; i < QtPagePane::MaxPagePictures; ++i)
+            html += "<img src=p.bmp>";
+        html += "</p>" + part;
+        testdata::write(dir.path(), "htm/space/page.htm", html.toUtf8());
+        QTextDocument alone;
+        alone.setHtml(html);
+        QVERIFY(
+            alone.toPlainText().remove(QChar::ObjectReplacementCharacter).contains("Name: Smith"));
+        QtPagePane pane;
+        pane.ShowPage(dir.path() + "/htm/space/page.htm");
+        QCOMPARE(picturesOf(*pane.document()), QtPagePane::MaxPagePictures);
+        QVERIFY(
+            pane.toPlainText().remove(QChar::ObjectReplacementCharacter).contains("Name: Smith"));
     }
 
     // The reader's cut-out of a clipboard fragment makes a picture of a tag

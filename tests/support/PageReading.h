@@ -10,6 +10,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QUrl>
+#include <QUuid>
+#include <private/qtextdocument_p.h>
 
 namespace pagereading {
 
@@ -34,21 +36,42 @@ inline QString textBesidePictures(const QTextDocument& document) {
 }
 
 // How many tags of the page the reader takes for pictures, shown or not:
-// the reader itself counts them, as it asks for the background a style
-// sheet gives every picture while it reads the page.  (A page of its own
-// that gives pictures another background would hide its pictures from the
-// count; the pages tried here give none.)
+// the reader itself counts them, as it asks for the background image that
+// the document's own style sheet gives every picture while it reads the
+// page.  No style sheet of the page takes that background away, nor asks
+// for it.  Qt 6.4's style selector weighs a rule as one unsigned 32-bit
+// number, the rule's order in its sheet, plus its selector's specificity
+// times 0x100, plus its sheet's origin and depth times 0x100000; it applies
+// the rules of a picture by rising weight, and of rules of equal weight the
+// one of the earlier sheet, the document's own, last; "!important" counts
+// for nothing.  The rule here is given the highest weight there is, whatever
+// the page's sheets (inline, linked or imported) and selectors.  A style
+// attribute of the page applies after the sheets, with a background of its
+// own.  And the image is named anew for each count, so no page names it.
 inline int pictureTags(const QString& page) {
     class Counting : public QTextDocument {
     public:
-        Counting() { setDefaultStyleSheet("img { background-image: url(counted-picture-tag) }"); }
+        Counting() {
+            setDefaultStyleSheet("img { background-image: url(" + marker_ + ") }");
+            // (origin 1 + depth 0xffe) * 0x100000 + specificity 1 * 0x100
+            // + order 0xffeff = 0xffffffff.
+            QCss::StyleSheet& sheet = QTextDocumentPrivate::get(this)->parsedDefaultStyleSheet;
+            sheet.origin = QCss::StyleSheetOrigin_UserAgent;
+            sheet.depth = 0xffe;
+            for (QCss::StyleRule& rule : sheet.nameIndex)
+                rule.order = 0xffeff;
+        }
         int tags = 0;
 
     protected:
-        QVariant loadResource(int, const QUrl& name) override {
-            tags += name.toString() == QLatin1String("counted-picture-tag");
+        QVariant loadResource(int type, const QUrl& name) override {
+            tags += type == ImageResource && name.toString() == marker_;
             return QVariant();
         }
+
+    private:
+        const QString marker_ =
+            "counted-picture-tag-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
     };
     Counting counting;
     counting.setHtml(page);
