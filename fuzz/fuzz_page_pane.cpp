@@ -1,7 +1,8 @@
 // The page pane on arbitrary pages: it shows or refuses any page in bounded
 // time (the run's -timeout tells), and a page it shows lays out no taller
 // than the bound it was shown for.  The first byte picks the pane's width
-// and zoom; the rest is the page, written to a file as it stands.
+// and zoom; the rest is the page, written to a file as it stands.  Run it
+// with -detect_leaks=0: fontconfig keeps what it reads for every new font.
 
 #include "platform/PageFit.h"
 #include "platform/QtPagePane.h"
@@ -26,6 +27,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     static QTemporaryDir dir;
     folder = &dir;
+    // Fonts are found once and kept for the run (by fontconfig too).
+    QtPagePane pane;
+    pane.setHtml(QStringLiteral("<p>text <b>bold</b></p>"));
+    pane.show();
+    pane.viewport()->grab();
     return 0;
 }
 

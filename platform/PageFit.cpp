@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 // The rules below are those of Qt's document layout (QTextDocumentLayout,
 // QTextLayout, QTextFormatCollection), taken from its source and held to it
@@ -113,20 +114,45 @@ private:
 
     qreal block(const QTextBlock& block) {
         const QTextBlockFormat format = block.blockFormat();
-        // The line a block has even without characters, in its own font.
-        qreal sum = lineAdvance(format, textHeight(block.charFormat(), block.charFormatIndex()));
+        // The tallest line each character can be in.
+        const int start = block.position();
+        std::vector<qreal> heights(size_t(std::max(block.length() - 1, 0)), 0);
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const QTextCharFormat chars = fragment.charFormat();
-            const qreal text = textHeight(chars, fragment.charFormatIndex());
+            qreal h = textHeight(chars, fragment.charFormatIndex());
             if (chars.objectType() == QTextFormat::ImageObject && pictures_) {
-                // Each picture a line of its own, with the text around it.
-                const qreal picture = positive(
+                // A picture with the text around it.
+                h += std::ceil(positive(
                     pictures_->intrinsicSize(&document_, fragment.position(), chars).height() *
-                    dpi_ / 96);
-                sum += fragment.length() * lineAdvance(format, std::ceil(picture) + text);
-            } else {
-                sum += fragment.length() * lineAdvance(format, text);
+                    dpi_ / 96));
+            }
+            const auto from = heights.begin() + (fragment.position() - start);
+            std::fill(from, std::min(from + fragment.length(), heights.end()), h);
+        }
+        // A line is as tall as the tallest character of every run without a
+        // break opportunity it holds part of: the layout measures a run to
+        // its end before it breaks it.  Each run is in at most as many lines
+        // as it has characters.  The block has one more line, as an empty
+        // block has, in its own font.
+        qreal sum = lineAdvance(format, textHeight(block.charFormat(), block.charFormatIndex()));
+        const QString text = block.text();
+        qsizetype from = 0;
+        qreal tallest = 0;
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+        for (qsizetype at = 0; at < qsizetype(heights.size()); ++at) {
+            tallest = std::max(tallest, heights[size_t(at)]);
+            // No break is taken for granted beside a picture.
+            const qsizetype next = at + 1;
+            const bool ends =
+                next == qsizetype(heights.size()) ||
+                (finder.setPosition(next), finder.isAtBoundary() &&
+                                               text[at] != QChar::ObjectReplacementCharacter &&
+                                               text[next] != QChar::ObjectReplacementCharacter);
+            if (ends) {
+                sum += double(next - from) * lineAdvance(format, tallest);
+                from = next;
+                tallest = 0;
             }
         }
         return sum + positive(format.topMargin()) + positive(format.bottomMargin());

@@ -293,11 +293,12 @@ Sheets sheetSize(QStringView css) {
 // over by the next node, so the node before the last may be one that was
 // closed long before, and a closing tag of an element that holds nothing
 // ("</img>") returns to that one's parent.  Whether a text node stays empty
-// turns on white space, which the reader drops after a declaration unless
-// the node keeps white space as written ("white-space: pre", a <pre>, Qt
-// 3's rich text): the tree follows white space exactly until a page could
-// keep it, and after that counts a closing tag that could return to an old
-// parent as over any budget.
+// turns on white space, which the reader drops after a declaration, and
+// line breaks at the ends of a block, unless the node keeps white space as
+// written ("white-space: pre", a <pre>, Qt 3's rich text).  The tree knows
+// which nodes may keep it; once the text of such a node might have been kept
+// or dropped, it counts a closing tag that could return to an old parent as
+// over any budget.
 class NodeTree {
 public:
     NodeTree(Reading& reading, double budget, QStringView page,
@@ -310,17 +311,21 @@ public:
 
     // Text between tags, [from, to) of the page, after a declaration or not.
     void text(qsizetype from, qsizetype to, bool afterDeclaration) {
-        if (afterDeclaration && !keepsSpace_) {
+        Node& last = nodes_.back();
+        if (afterDeclaration) {
+            const qsizetype start = from;
             while (from < to && page_[from].isSpace() && page_[from] != QChar::ParagraphSeparator)
                 ++from;
+            unsure_ = unsure_ || (from > start && (last.keeps || qt3_));
         }
         if (from == to)
             return;
-        Node& last = nodes_.back();
         if (last.id == Id::Style) {
             style_.feed(page_.mid(from, to - from));
+            // A sheet that may set white space, or stands for more than it
+            // writes, may keep it in every node after it.
             const QStringView tail = page_.mid(std::max(from - 8, qsizetype(0)), to - from);
-            keepsSpace_ = keepsSpace_ ||
+            sheetsKeep_ = sheetsKeep_ ||
                           tail.contains(QLatin1String("white"), Qt::CaseInsensitive) ||
                           tail.contains(u'\\') || tail.contains(u'&') || tail.contains(u'@');
         }
@@ -337,7 +342,7 @@ public:
         last.text = std::min<qsizetype>(2, last.text + decoded.size());
     }
 
-    void opening(const pagehtml::tags::TagDetails& tag) {
+    void opening(const pagehtml::tags::TagDetails& tag, qsizetype end) {
         qsizetype p = last();
         while (p > 0 && !nodes_[p].named)
             p = nodes_[p].parent;
@@ -352,6 +357,11 @@ public:
         n.attributes = tag.attributes;
         index = resolveParent(index, tag);
         resolveNode(index);
+        Node& placed = nodes_[index];
+        placed.keeps = placed.keeps || sheetsKeep_ || tag.keepsSpace || e.id == Id::Pre;
+        // A block that keeps white space drops the line break after its tag.
+        unsure_ = unsure_ || (placed.keeps && placed.display == Display::Block &&
+                              end < page_.size() && page_[end] == u'\n');
         afterVoid_ = -1;
         if (e.id == Id::Style)
             style_ = SheetCounter();
@@ -363,8 +373,10 @@ public:
                 built_.insert(e.id);
             }
         }
-        keepsSpace_ = keepsSpace_ || tag.keepsSpace || e.id == Id::Pre || e.id == Id::Link ||
-                      (e.id == Id::Meta && tag.qt3);
+        // A linked sheet may set white space for every node after it; Qt 3's
+        // rich text keeps it everywhere.
+        sheetsKeep_ = sheetsKeep_ || e.id == Id::Link;
+        qt3_ = qt3_ || (e.id == Id::Meta && tag.qt3);
     }
 
     void closing(const pagehtml::tags::TagDetails& tag) {
@@ -385,7 +397,7 @@ public:
             // nodes stayed empty, and so on white space the page may keep:
             // certain only right after such an element, when nothing else
             // was built since.
-            if (keepsSpace_ && afterVoid_ < 0 && built_.contains(id)) {
+            if (unsure_ && afterVoid_ < 0 && built_.contains(id)) {
                 unbounded_ = true;
                 return;
             }
@@ -401,6 +413,10 @@ public:
         r_.plain_ += Step * double(steps);
         if (p == 0)
             return;
+        // A block that keeps white space drops the line break before its
+        // closing tag.
+        unsure_ = unsure_ || (nodes_[p].keeps && nodes_[p].display == Display::Block &&
+                              nodes_.back().text > 0);
         const qsizetype text = newNode(nodes_[p].parent);
         resolveNode(text);
         afterVoid_ = -1;
@@ -419,6 +435,8 @@ private:
         // and whether its one character is white space.
         int text = 0;
         bool spaceText = false;
+        // Whether the node may keep white space as written.
+        bool keeps = false;
         int attributes = 0;
         int children = 0;
         int depth = 0;
@@ -548,10 +566,12 @@ private:
         return index + 1;
     }
 
+    // What a node takes from its parent.
     void resolveNode(qsizetype index) {
         Node& n = nodes_[index];
         if (nodes_[n.parent].display == Display::None)
             n.display = Display::None;
+        n.keeps = nodes_[n.parent].keeps;
     }
 
     bool find(Id id, qsizetype from, double& steps) const {
@@ -612,8 +632,12 @@ private:
     const pagehtml::tags::EntityDecoder decode_;
     std::vector<Node> nodes_;
     SheetCounter style_;
-    // Whether the page may keep white space from here on.
-    bool keepsSpace_ = false;
+    // Whether the style sheets read so far may keep white space, whether
+    // the page is Qt 3's rich text, and whether a node's text might have
+    // been kept or dropped.
+    bool sheetsKeep_ = false;
+    bool qt3_ = false;
+    bool unsure_ = false;
     // The element holding nothing whose text node is the last node, and the
     // kinds of such elements built so far.
     qsizetype afterVoid_ = -1;
@@ -657,7 +681,7 @@ void Reading::read(const QString& html, double budget, pagehtml::tags::EntityDec
         textFrom = tag.end;
         afterDeclaration = tag.kind == Tag::Declaration;
         if (tag.kind == Tag::Opening)
-            tree.opening(details);
+            tree.opening(details, tag.end);
         else if (tag.kind == Tag::Closing)
             tree.closing(details);
         if (tree.over()) {

@@ -98,6 +98,10 @@ const char* const Pieces[] = {
     "</nobr>",
     "<p style='white-space:pre'>",
     "<p style='text-indent:300px'>",
+    // A run of small characters is broken into lines as tall as its
+    // tallest.
+    "abcdefghij<span style='font-size:40px'>x</span>",
+    "abcdefghij<img src=tall.png>",
 };
 
 QString randomPage(QRandomGenerator& random, int pieces) {
@@ -136,6 +140,13 @@ private slots:
             QTest::newRow(QByteArray(piece).replace("\n", "\\n").constData())
                 << p + QStringLiteral("word word word ").repeated(20);
         }
+        // The layout measures a run without a break to its end before it
+        // breaks it, so each of its lines is as tall as its tallest
+        // character.
+        QTest::newRow("a run of small characters before a large one")
+            << "<p>abcdefghijklmnopqrst<span style='font-size:200px'>x</span></p>";
+        QTest::newRow("a run of small characters before a picture")
+            << "<p>abcdefghijklmnopqrst<img src=tall.png></p>";
     }
     void heightBoundIsAboveTheLayout() {
         QFETCH(QString, html);
