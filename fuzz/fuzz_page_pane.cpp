@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const qreal height = pane.document()->documentLayout()->documentSize().height();
     pane.verticalScrollBar()->setValue(pane.verticalScrollBar()->maximum());
     pane.viewport()->grab();
-    if (height > pagefit::heightBound(*pane.document(), pane.font(), pane.viewport()))
+    if (height < 0 || height > QtPagePane::MaxPageHeight ||
+        height > pagefit::heightBound(*pane.document(), pane.font(), pane.viewport()))
         std::abort();
     return 0;
 }

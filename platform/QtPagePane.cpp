@@ -12,6 +12,9 @@
 #include <QTextObjectInterface>
 #include <QUrl>
 #include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
 #include <private/qtexthtmlparser_p.h>
 
 namespace {
@@ -32,17 +35,17 @@ public:
         const QTextImageFormat image = format.toImageFormat();
         const bool hasWidth = image.hasProperty(QTextFormat::ImageWidth);
         const bool hasHeight = image.hasProperty(QTextFormat::ImageHeight);
-        const qreal width = qRound(image.width());
-        const qreal height = qRound(image.height());
+        const qreal width = rounded(image.width());
+        const qreal height = rounded(image.height());
         if (hasWidth && hasHeight)
             return QSizeF(width, height);
         const QSizeF natural = picture(doc, image).deviceIndependentSize();
         if (natural.isEmpty())
             return natural;
         if (hasWidth)
-            return QSizeF(width, qRound(width * natural.height() / natural.width()));
+            return QSizeF(width, rounded(width * natural.height() / natural.width()));
         if (hasHeight)
-            return QSizeF(qRound(height * natural.width() / natural.height()), height);
+            return QSizeF(rounded(height * natural.width() / natural.height()), height);
         return natural;
     }
 
@@ -53,6 +56,16 @@ public:
     }
 
 private:
+    // A length rounded to whole pixels, at most what Qt's layout holds
+    // (8,388,607 px): past it, Qt's own rounding overflows and its layout
+    // wraps round to negative heights.
+    static qreal rounded(qreal length) {
+        constexpr qreal Longest = 8388607;
+        if (!std::isfinite(length))
+            return 0;
+        return qRound(std::clamp(length, -Longest, Longest));
+    }
+
     QPixmap picture(QTextDocument* doc, const QTextImageFormat& format) {
         const QVariant data = doc->resource(QTextDocument::ImageResource, QUrl(format.name()));
         if (data.userType() == QMetaType::QPixmap)

@@ -842,6 +842,8 @@ private slots:
             << QByteArray("<p>a</p><p style=\"margin-top:8388600px\">b</p>");
         QTest::newRow("a picture's height past Qt's page")
             << QByteArray("x<br><img src=\"n.png\" width=\"1\" height=\"8388590\">");
+        QTest::newRow("a picture's height past what Qt's layout holds")
+            << QByteArray("x<br><img src=\"n.png\" width=\"1\" height=\"83885988590\">");
         QTest::newRow("line breaks past Qt's page") << QByteArray("x<br>").repeated(600000);
         QTest::newRow("tables nested twenty deep")
             << QByteArray("<table><tr><td>").repeated(20) + "x";
