@@ -1,7 +1,5 @@
 #include "platform/core/PageWork.h"
 
-#include <QHash>
-#include <QHashFunctions>
 #include <QSet>
 
 #include <algorithm>
