@@ -140,6 +140,27 @@ private slots:
             QTest::newRow(QByteArray(piece).replace("\n", "\\n").constData())
                 << p + QStringLiteral("word word word ").repeated(20);
         }
+        // Each of the rest alone, large, over a character of text.
+        const auto row = [](const char* name, const char* html) {
+            QTest::newRow(name) << QString::fromUtf8(html);
+        };
+        row("block margins", "<p style='margin-top:400px;margin-bottom:300px'>x</p>"
+                             "<p style='margin-top:300px'>y</p>");
+        row("table spacing and borders",
+            "<table border=20 cellspacing=150><tr><td>x</td></tr><tr><td>y</td></tr></table>");
+        row("table margins and cell padding",
+            "<table style='margin:300px' cellpadding=200><tr><td>x</td></tr></table>");
+        row("a cell's padding and border",
+            "<table><tr><td style='padding:300px;border:40px solid'>x</td></tr></table>");
+        row("a table given a height", "<table height=700><tr><td>x</td></tr></table>");
+        row("a frame given a height",
+            "<table style='-qt-table-type:frame' height=600><tr><td>x</td></tr></table>");
+        row("a frame's margins and border",
+            "<table style='-qt-table-type:frame;margin:300px' border=60><tr><td>x</td></tr>"
+            "</table>");
+        row("a picture given a height", "<img src=tall.png height=700>");
+        row("a floating picture", "<img src=tall.png height=700 align=left>x");
+        row("a picture given only a width", "<img src=tall.png width=90>");
         // The layout measures a run without a break to its end before it
         // breaks it, so each of its lines is as tall as its tallest
         // character.
