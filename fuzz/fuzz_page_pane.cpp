@@ -1,6 +1,6 @@
 // The page pane on arbitrary pages: it shows or refuses any page in bounded
-// time (the run's -timeout tells), and a page it shows lays out no taller
-// than the bound it was shown for.  The first byte picks the pane's width
+// time (the run's -timeout tells), and a page it shows lays out no farther,
+// down or up, than the bound it was shown for.  The first byte picks the pane's width
 // and zoom; the rest is the page, written to a file as it stands.  Run it
 // with -detect_leaks=0: fontconfig keeps what it reads for every new font.
 
@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -52,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const qreal height = pane.document()->documentLayout()->documentSize().height();
     pane.verticalScrollBar()->setValue(pane.verticalScrollBar()->maximum());
     pane.viewport()->grab();
-    if (height < 0 || height > QtPagePane::MaxPageHeight ||
-        height > pagefit::heightBound(*pane.document(), pane.font(), pane.viewport()))
+    const qreal bound = pagefit::heightBound(*pane.document(), pane.font(), pane.viewport());
+    if (std::abs(height) > QtPagePane::MaxPageHeight || std::abs(height) > bound)
         std::abort();
     return 0;
 }

@@ -60,26 +60,31 @@ QFont layoutFont(const QTextCharFormat& format, const QFont& defaultFont) {
     return font;
 }
 
-// A block's line height applied to a line of natural height h, never less
-// than nothing.
+// How far a length may move the layout, up or down: a negative line height
+// or margin moves it up, and far enough up, Qt's layout wraps round past
+// its lowest and never ends either.
+qreal magnitude(qreal v) {
+    if (std::isnan(v))
+        return 0;
+    return std::isfinite(v) ? std::abs(v) : 1e30;
+}
+
+// How far a block's line height moves the layout for a line of natural
+// height h, either way.
 qreal lineAdvance(const QTextBlockFormat& block, qreal h) {
-    const qreal v = block.lineHeight();
+    const qreal v = magnitude(block.lineHeight());
     switch (block.lineHeightType()) {
     case QTextBlockFormat::ProportionalHeight:
-        return h * std::max<qreal>(v, 0) / 100;
+        return h * v / 100;
     case QTextBlockFormat::FixedHeight:
-        return std::max<qreal>(v, 0);
+        return v;
     case QTextBlockFormat::MinimumHeight:
         return std::max(h, v);
     case QTextBlockFormat::LineDistanceHeight:
-        return h + std::max<qreal>(v, 0);
+        return h + v;
     default:
         return h;
     }
-}
-
-qreal positive(qreal v) {
-    return v > 0 && std::isfinite(v) ? v : (v > 0 ? 1e30 : 0);
 }
 
 class Bound {
@@ -123,7 +128,7 @@ private:
             qreal h = textHeight(chars, fragment.charFormatIndex());
             if (chars.objectType() == QTextFormat::ImageObject && pictures_) {
                 // A picture with the text around it.
-                h += std::ceil(positive(
+                h += std::ceil(magnitude(
                     pictures_->intrinsicSize(&document_, fragment.position(), chars).height() *
                     dpi_ / 96));
             }
@@ -155,7 +160,7 @@ private:
                 tallest = 0;
             }
         }
-        return sum + positive(format.topMargin()) + positive(format.bottomMargin());
+        return sum + magnitude(format.topMargin()) + magnitude(format.bottomMargin());
     }
 
     // What a frame adds around the blocks it holds, with the frames it
@@ -163,19 +168,19 @@ private:
     qreal frame(QTextFrame* frame) {
         const QTextFrameFormat format = frame->frameFormat();
         const qreal givenHeight = given(frame, format);
-        qreal sum = positive(format.topMargin()) + positive(format.bottomMargin()) +
-                    2 * positive(format.border()) + 2 * positive(format.padding());
+        qreal sum = magnitude(format.topMargin()) + magnitude(format.bottomMargin()) +
+                    2 * magnitude(format.border()) + 2 * magnitude(format.padding());
         if (const auto* table = qobject_cast<QTextTable*>(frame)) {
             const QTextTableFormat t = table->format();
-            const qreal spacing = positive(t.cellSpacing()) + 2 * positive(t.border());
-            sum += (table->rows() + 2) * spacing + 2 * positive(t.padding());
+            const qreal spacing = magnitude(t.cellSpacing()) + 2 * magnitude(t.border());
+            sum += (table->rows() + 2) * spacing + 2 * magnitude(t.padding());
             for (int r = 0; r < table->rows(); ++r) {
                 for (int c = 0; c < table->columns(); ++c) {
                     const QTextTableCellFormat cell =
                         table->cellAt(r, c).format().toTableCellFormat();
-                    sum += positive(cell.topPadding()) + positive(cell.bottomPadding()) +
-                           positive(cell.topBorder()) + positive(cell.bottomBorder()) +
-                           2 * positive(t.cellPadding());
+                    sum += magnitude(cell.topPadding()) + magnitude(cell.bottomPadding()) +
+                           magnitude(cell.topBorder()) + magnitude(cell.bottomBorder()) +
+                           2 * magnitude(t.cellPadding());
                 }
             }
         }
@@ -189,12 +194,12 @@ private:
     qreal given(QTextFrame* frame, const QTextFrameFormat& format) {
         const QTextLength height = format.height();
         if (height.type() == QTextLength::FixedLength)
-            return givenTo_[frame] = positive(height.rawValue());
+            return givenTo_[frame] = magnitude(height.rawValue());
         if (height.type() == QTextLength::PercentageLength) {
             QTextFrame* parent = frame->parentFrame();
             // The root frame takes a share of Qt's unbounded page.
             const qreal whole = parent ? givenTo_.value(parent) : 8388607;
-            return givenTo_[frame] = positive(height.rawValue()) / 100 * whole;
+            return givenTo_[frame] = magnitude(height.rawValue()) / 100 * whole;
         }
         return 0;
     }

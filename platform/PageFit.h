@@ -16,8 +16,9 @@ class QTextDocument;
 // cells out once more for each table around it.
 namespace pagefit {
 
-// The tallest the document can lay out, at any width, with `defaultFont` as
-// the document's default font (zoomed or not) and the pictures as the
+// The farthest the document's layout can go, down or up (where line heights
+// or margins are negative), at any width, with `defaultFont` as the
+// document's default font (zoomed or not) and the pictures as the
 // document's own picture handler sizes them.  Each line holds at least one
 // character or picture, and no line is taller than its tallest character
 // in any font that may draw it, or picture, with the block's line height

@@ -20,7 +20,8 @@
 //
 // Nothing a page holds holds the window for long: a page that would cost
 // Qt's reader more than MaxReadingWork to read, its layout more than
-// MaxLayoutWork to lay out, or that could lay out taller than MaxPageHeight
+// MaxLayoutWork to lay out, or whose layout could go farther than
+// MaxPageHeight (down, or up where line heights or margins are negative)
 // at any width and at any zoom the pane allows, shows as one that cannot be
 // read: empty.  Qt's layout never ends past 8,388,607 px, and its reader and
 // layout take time that grows faster than the page for some pages (see

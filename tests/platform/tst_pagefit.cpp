@@ -1,6 +1,6 @@
 // What the page pane tells of a page's layout before it is laid out, held to
-// Qt's layout itself: no page the pane shows lays out taller than the bound
-// it was shown for, at any width and zoom; and pages whose layout holds Qt
+// Qt's layout itself: no page the pane shows lays out farther, down or up,
+// than the bound it was shown for, at any width and zoom; and pages whose layout holds Qt
 // for seconds weigh more than the pane's budget, real pages far less.
 #include "platform/PageFit.h"
 #include "platform/QtPagePane.h"
@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+
+#include <cmath>
 
 namespace {
 
@@ -144,6 +146,8 @@ private slots:
         const auto row = [](const char* name, const char* html) {
             QTest::newRow(name) << QString::fromUtf8(html);
         };
+        row("a negative line height, which moves the layout up",
+            "<p style='-qt-line-height-type:fixed;line-height:-300px'>x<br>y<br>z<br>w</p>");
         row("block margins", "<p style='margin-top:400px;margin-bottom:300px'>x</p>"
                              "<p style='margin-top:300px'>y</p>");
         row("table spacing and borders",
@@ -176,7 +180,7 @@ private slots:
             for (const int zoom : {0, 6}) {
                 const Shown shown(file, width, zoom);
                 QVERIFY(shown.shown);
-                QVERIFY2(shown.height <= shown.bound,
+                QVERIFY2(std::abs(shown.height) <= shown.bound,
                          qPrintable(QString("width %1 zoom %2: laid out %3, bound %4")
                                         .arg(width)
                                         .arg(zoom)
@@ -191,10 +195,11 @@ private slots:
             const QString html = randomPage(random, 40);
             const Shown shown(page(html), 20 + random.bounded(900), random.bounded(8));
             QVERIFY2(shown.shown || html.trimmed().isEmpty(), qPrintable(html));
-            QVERIFY2(shown.height <= shown.bound, qPrintable(QString("laid out %1, bound %2: %3")
-                                                                 .arg(shown.height)
-                                                                 .arg(shown.bound)
-                                                                 .arg(html)));
+            QVERIFY2(std::abs(shown.height) <= shown.bound,
+                     qPrintable(QString("laid out %1, bound %2: %3")
+                                    .arg(shown.height)
+                                    .arg(shown.bound)
+                                    .arg(html)));
         }
     }
 

@@ -844,6 +844,9 @@ private slots:
             << QByteArray("x<br><img src=\"n.png\" width=\"1\" height=\"8388590\">");
         QTest::newRow("a picture's height past what Qt's layout holds")
             << QByteArray("x<br><img src=\"n.png\" width=\"1\" height=\"83885988590\">");
+        QTest::newRow("negative line heights past Qt's page")
+            << "<p style=\"-qt-line-height-type:fixed;line-height:-20000px\">" +
+                   QByteArray("x<br>").repeated(3000);
         QTest::newRow("line breaks past Qt's page") << QByteArray("x<br>").repeated(600000);
         QTest::newRow("tables nested twenty deep")
             << QByteArray("<table><tr><td>").repeated(20) + "x";
@@ -884,6 +887,8 @@ private slots:
     // alone reads them.
     void pagePaneShowsEverySamplePage() {
         const QString build = qEnvironmentVariable("LESSONS_BUILD_DIR");
+        if (build.isEmpty())
+            QSKIP("LESSONS_BUILD_DIR names no build folder (ctest sets it)");
         int pages = 0;
         for (const char* program : {"humpswitch", "fivewire", "twowire"}) {
             QDirIterator it(build + "/bin/" + program + "/data/htm", {"*.htm"}, QDir::Files,
