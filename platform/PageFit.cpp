@@ -87,6 +87,26 @@ qreal lineAdvance(const QTextBlockFormat& block, qreal h) {
     }
 }
 
+// Calls `run(from, to)` for each run of the text between line break
+// opportunities; with `joinPictures`, a break beside a picture is not taken
+// for granted (the layout may keep a picture with the characters around
+// it).
+template <typename Run> void forEachRun(const QString& text, bool joinPictures, Run run) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    qsizetype from = 0;
+    for (qsizetype at = finder.toNextBoundary(); at > 0 && at <= text.size();
+         at = finder.toNextBoundary()) {
+        if (joinPictures && at < text.size() &&
+            (text[at - 1] == QChar::ObjectReplacementCharacter ||
+             text[at] == QChar::ObjectReplacementCharacter))
+            continue;
+        run(from, at);
+        from = at;
+    }
+    if (from < text.size())
+        run(from, text.size());
+}
+
 class Bound {
 public:
     Bound(QTextDocument& document, const QFont& defaultFont, const QPaintDevice* device)
@@ -141,25 +161,10 @@ private:
         // as it has characters.  The block has one more line, as an empty
         // block has, in its own font.
         qreal sum = lineAdvance(format, textHeight(block.charFormat(), block.charFormatIndex()));
-        const QString text = block.text();
-        qsizetype from = 0;
-        qreal tallest = 0;
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
-        for (qsizetype at = 0; at < qsizetype(heights.size()); ++at) {
-            tallest = std::max(tallest, heights[size_t(at)]);
-            // No break is taken for granted beside a picture.
-            const qsizetype next = at + 1;
-            const bool ends =
-                next == qsizetype(heights.size()) ||
-                (finder.setPosition(next), finder.isAtBoundary() &&
-                                               text[at] != QChar::ObjectReplacementCharacter &&
-                                               text[next] != QChar::ObjectReplacementCharacter);
-            if (ends) {
-                sum += double(next - from) * lineAdvance(format, tallest);
-                from = next;
-                tallest = 0;
-            }
-        }
+        forEachRun(block.text(), true, [&](qsizetype from, qsizetype to) {
+            const qreal tallest = *std::max_element(heights.begin() + from, heights.begin() + to);
+            sum += double(to - from) * lineAdvance(format, tallest);
+        });
         return sum + magnitude(format.topMargin()) + magnitude(format.bottomMargin());
     }
 
@@ -198,7 +203,7 @@ private:
         if (height.type() == QTextLength::PercentageLength) {
             QTextFrame* parent = frame->parentFrame();
             // The root frame takes a share of Qt's unbounded page.
-            const qreal whole = parent ? givenTo_.value(parent) : 8388607;
+            const qreal whole = parent ? givenTo_.value(parent) : QtLayoutLimit;
             return givenTo_[frame] = magnitude(height.rawValue()) / 100 * whole;
         }
         return 0;
@@ -235,17 +240,9 @@ int tablesAround(QTextFrame* frame) {
 // opportunities: breaking one into lines scans the rest of it for every
 // line.
 double runSquares(const QString& text) {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
     double sum = 0;
-    qsizetype from = 0;
-    while (true) {
-        const qsizetype at = finder.toNextBoundary();
-        if (at < 0)
-            break;
-        const double run = double(at - from);
-        sum += run * run;
-        from = at;
-    }
+    forEachRun(text, false,
+               [&](qsizetype from, qsizetype to) { sum += double(to - from) * double(to - from); });
     return sum;
 }
 

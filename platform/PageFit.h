@@ -16,6 +16,10 @@ class QTextDocument;
 // cells out once more for each table around it.
 namespace pagefit {
 
+// The farthest Qt's layout goes: the page height it lays out on when none
+// is set, and the largest length it rounds without overflowing.
+inline constexpr qreal QtLayoutLimit = 8388607;
+
 // The farthest the document's layout can go, down or up (where line heights
 // or margins are negative), at any width, with `defaultFont` as the
 // document's default font (zoomed or not) and the pictures as the

@@ -56,14 +56,13 @@ public:
     }
 
 private:
-    // A length rounded to whole pixels, at most what Qt's layout holds
-    // (8,388,607 px): past it, Qt's own rounding overflows and its layout
-    // wraps round to negative heights.
+    // A length rounded to whole pixels, at most what Qt's layout holds:
+    // past it, Qt's own rounding overflows and its layout wraps round to
+    // negative heights.
     static qreal rounded(qreal length) {
-        constexpr qreal Longest = 8388607;
         if (!std::isfinite(length))
             return 0;
-        return qRound(std::clamp(length, -Longest, Longest));
+        return qRound(std::clamp(length, -pagefit::QtLayoutLimit, pagefit::QtLayoutLimit));
     }
 
     QPixmap picture(QTextDocument* doc, const QTextImageFormat& format) {
@@ -229,7 +228,8 @@ QVariant QtPagePane::loadResource(int type, const QUrl& name) {
 
 QVariant QtPagePane::pagePicture(const QUrl& url) {
     QPixmap picture;
-    if ((url.isLocalFile() || isDataUrl(url)) && resourcesLeft_ > 0 && pictureBytesLeft_ > 0) {
+    if ((url.isLocalFile() || isDataUrl(url)) && !refused_ && resourcesLeft_ > 0 &&
+        pictureBytesLeft_ > 0) {
         --resourcesLeft_;
         picture = url.isLocalFile()
                       ? readPicture(datapath::resolveFile(url.toLocalFile()), pictureBytesLeft_)

@@ -3,7 +3,9 @@
 #include <QSet>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 // The node tree below follows the reader's own rules (QTextHtmlParser:
@@ -135,10 +137,18 @@ constexpr Element Elements[] = {
     {"var", Id::Other, Display::Inline},
 };
 
+static_assert(std::is_sorted(std::begin(Elements), std::end(Elements),
+                             [](const Element& a, const Element& b) {
+                                 return std::string_view(a.name) < std::string_view(b.name);
+                             }),
+              "the elements are looked up by name in order");
+
 Element lookup(const QString& name) {
-    for (const Element& e : Elements)
-        if (name == QLatin1String(e.name))
-            return e;
+    const auto found = std::lower_bound(
+        std::begin(Elements), std::end(Elements), name,
+        [](const Element& e, const QString& n) { return QLatin1String(e.name) < n; });
+    if (found != std::end(Elements) && name == QLatin1String(found->name))
+        return *found;
     return {"", Id::Unknown, Display::Inline};
 }
 
